@@ -1,0 +1,49 @@
+#pragma once
+// Everything the main window owns for the life of the program: the game state,
+// the current player, the form models of the windows, the loaded sounds, the
+// five timers and the display-mode record. Handlers are free functions of the
+// subsystems that take a Machine.
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "game/machine_state.h"
+#include "game/main_form.h"
+#include "game/sounds.h"
+#include "game/timer_control.h"
+#include "platform/display_mode.h"
+#include "platform/platform.h"
+#include "players/player_record.h"
+#include "players/slot_store.h"
+
+namespace zibor {
+
+struct Machine {
+  explicit Machine(Platform& p, std::filesystem::path slotDirectory = ".");
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Platform& platform;
+  MachineState state;
+  PlayerRecord currentPlayer;
+  std::string currentSlotFile = "zibor1.dat";
+  SlotStore slots;
+  MainForm form;
+  SoundBuffers sounds;
+  // The display-mode module's one record, kept between its calls.
+  DisplayModeRecord displayModeRecord;
+  // The desktop DPI measured at start-up.
+  int measuredDpi = 0;
+
+  TimerControl Timer1, Timer2, Timer4, Timerrespin, Timerwincounter;
+  TimerControl& Timer(TimerId id);
+
+  // Set while a timer's tick handler runs, so a yield inside it cannot re-enter it.
+  std::array<bool, kTimerCount> tickRunning{};
+};
+
+// The platform calls this for every timer tick.
+void OnTimerTick(Machine& m, TimerId id);
+
+}  // namespace zibor

@@ -1,0 +1,65 @@
+#pragma once
+// The one door between the game's rules and the outside world. The core reaches
+// time, randomness, sound, messages, resources and the display only through here:
+// QtPlatform drives a real desktop, VirtualPlatform a clock and a script for tests.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display_mode.h"
+
+namespace zibor {
+
+// The five timers of the main window.
+enum class TimerId { Timer1, Timer2, Timer4, Timerrespin, Timerwincounter };
+inline constexpr int kTimerCount = 5;
+
+enum class MessageIcon { None, Information };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Time. Pause redraws first, then blocks for ms without handling any event.
+  // Yield handles the events that are pending, once (timers among them).
+  virtual void Pause(int ms) = 0;
+  virtual void Yield() = 0;
+  // Brings every window up to date with its form model and paints it now.
+  virtual void Redraw() = 0;
+
+  // Timers. Arm (re)starts the countdown of a timer at the interval given;
+  // Disarm stops it. The platform calls the tick handler set here.
+  virtual void ArmTimer(TimerId id, int intervalMs) = 0;
+  virtual void DisarmTimer(TimerId id) = 0;
+  virtual void SetTimerHandler(std::function<void(TimerId)> onTick) = 0;
+
+  // Randomness: 64 uniform bits per call.
+  virtual std::uint64_t RandomBits() = 0;
+
+  // Sound: one wave at a time; a new request cuts the one playing.
+  virtual void PlayWave(const std::vector<std::uint8_t>& wave, bool looped) = 0;
+  virtual void StopWave() = 0;
+
+  // A resource compiled into the program, or nothing when it is missing.
+  virtual std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name,
+                                                                const std::string& type) = 0;
+
+  // A message box with one OK button; returns when it is closed.
+  virtual void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+
+  // The desktop's logical pixels per inch.
+  virtual int DesktopDpi() = 0;
+
+  // Display modes: enumerate mode `index` of the current display into `mode`
+  // (false when there is no such mode, leaving `mode` untouched) and request a change.
+  virtual bool EnumDisplaySettings(int index, DisplayModeRecord& mode) = 0;
+  virtual void ChangeDisplaySettings(const DisplayModeRecord& mode) = 0;
+
+  // Ends the program at once: no further handler runs.
+  virtual void Quit() = 0;
+};
+
+}  // namespace zibor
