@@ -2,17 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
 namespace zibor {
 namespace {
 
+// A test name made of the case's own words.
+std::string NameOf(const char* what) {
+  std::string name;
+  for (const char* p = what; *p != '\0'; ++p) {
+    const bool word = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+    name += word ? *p : '_';
+  }
+  return name;
+}
+
 struct BothWays {
   const char* what;
   std::string utf8;
   std::string cp1252;
 };
+
+void PrintTo(const BothWays& c, std::ostream* os) { *os << c.what; }
 
 class Cp1252BothWays : public ::testing::TestWithParam<BothWays> {};
 
@@ -36,13 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BothWays{"undefined 0x81 keeps its value", "\xC2\x81", "\x81"},
                       BothWays{"undefined 0x9D keeps its value", "\xC2\x9D", "\x9D"},
                       BothWays{"nul byte", std::string("a\0b", 3), std::string("a\0b", 3)}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return NameOf(info.param.what); });
 
 struct OneWay {
   const char* what;
   std::string utf8;
   std::string cp1252;
 };
+
+void PrintTo(const OneWay& c, std::ostream* os) { *os << c.what; }
 
 class Utf8ToCp1252Lossy : public ::testing::TestWithParam<OneWay> {};
 
@@ -68,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OneWay{"surrogate", "\xED\xA0\x80", "???"},
                       OneWay{"past U+10FFFF", "\xF4\x90\x80\x80", "????"},
                       OneWay{"five-byte lead", "\xF8\x88\x80\x80\x80", "?????"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return NameOf(info.param.what); });
 
 TEST(Cp1252, EveryByteIsADistinctCharacterThatWritesBackToItself) {
   std::set<std::string> seen;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,23 @@ std::string Repeat(const std::string& s, int times) {
   return r;
 }
 
+// A test name made of the case's own words.
+std::string NameOf(const char* what) {
+  std::string name;
+  for (const char* p = what; *p != '\0'; ++p) {
+    const bool word = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+    name += word ? *p : '_';
+  }
+  return name;
+}
+
 struct LayoutCase {
   const char* what;
   PlayerRecord record;
   Bytes prefix;  // the rest of the 40 bytes is zero
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 
 class RecordLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -77,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0x08, 0x00, 0x05, 0x00, 0x5A, 0x6F, 0xEB, 0x20, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                     0, 0, 0, 0, 0, 0, 0x01, 0x00}},
         LayoutCase{"undefined byte kept", {"\xC2\x81", 0, 0, 0, 0, 0, 0, 0}, {0x08, 0x00, 0x01, 0x00, 0x81}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return NameOf(info.param.what); });
 
 TEST(RecordCodec, NameTooLongIsCutToTwelveBytesAndTheNumbersStayInside) {
   struct Case {

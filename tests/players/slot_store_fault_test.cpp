@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,11 @@ struct Scenario {
   bool oldIsCorrupt;  // the old file failed to read, so the write copies it aside first
 };
 
+std::string ScenarioText(const Scenario& s) {
+  return std::string(StepName(s.step)) + (s.oldIsCorrupt ? " over unreadable" : " over record");
+}
+void PrintTo(const Scenario& s, std::ostream* os) { *os << ScenarioText(s); }
+
 class SlotWriteFault : public ::testing::TestWithParam<Scenario> {
  protected:
   // Puts the old file in place and reads it, as the game does before writing.
@@ -177,11 +183,11 @@ std::vector<Scenario> AllScenarios() {
 }
 
 std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
-  std::string name = StepName(info.param.step);
+  std::string name = ScenarioText(info.param);
   for (char& c : name) {
     if (c == ' ') c = '_';
   }
-  return name + (info.param.oldIsCorrupt ? "_over_unreadable" : "_over_record");
+  return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, SlotWriteFault, ::testing::ValuesIn(AllScenarios()), ScenarioName);
