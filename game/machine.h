@@ -28,7 +28,7 @@ struct Machine {
   MachineState state;
   PlayerRecord currentPlayer;
   std::string currentSlotFile = "zibor1.dat";
-  SlotStore slots;
+  SlotStore slotFiles;
   MainForm form;
   SoundBuffers sounds;
   // The display-mode module's one record, kept between its calls.

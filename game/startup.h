@@ -1,0 +1,17 @@
+#pragma once
+// Loading the main window: the program's first act.
+
+namespace zibor {
+
+struct Machine;
+
+// Measures the desktop's logical DPI, keeps it, and tells whether it is 96.
+bool IsScreenFontSmall(Machine& m);
+
+// Start-up in its order. Returns false when the program must end at once
+// (large fonts): then nothing has been switched, created or written.
+bool LoadMainWindow(Machine& m);
+
+inline constexpr const char* kCaptionPrefix = "Current Player       ";
+
+}  // namespace zibor

@@ -1,0 +1,220 @@
+#include "game/ui/main_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "game/ui/game_fonts.h"
+#include "game/ui/twips.h"
+#include "reels/strips.h"
+
+namespace zibor {
+namespace {
+
+constexpr QColor kLabelBlue{0, 0, 255};
+
+// Reel and row of a cell number: down reel 1, up reel 2, down reel 3, ...
+QPoint CellOrigin(int cell) {
+  const int reel = (cell - 1) / 3;
+  const int index = (cell - 1) % 3;
+  const int row = reel % 2 == 0 ? index : 2 - index;
+  return PxPoint(kReelWindowLeft[static_cast<std::size_t>(reel)], kReelWindowTop + row * kCellTwips);
+}
+
+QRect ButtonRect(int left, int top, int width) { return PxRect({left, top, width, kButtonHeight}); }
+
+ButtonLook LookOf(bool enabled, bool pressed) {
+  if (!enabled) return ButtonLook::Disabled;
+  return pressed ? ButtonLook::Pressed : ButtonLook::Normal;
+}
+
+// A plain raised button of the gamble panel, with its caption.
+void PaintPanelButton(QPainter& p, const QRect& r, const QString& caption, bool enabled, bool pressed) {
+  p.fillRect(r, QColor(212, 208, 200));
+  p.setPen(pressed ? QColor(64, 64, 64) : Qt::white);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(pressed ? Qt::white : QColor(64, 64, 64));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  p.setPen(enabled ? Qt::black : QColor(140, 140, 140));
+  p.setFont(GameFont(GameFontRole::PanelButton));
+  p.drawText(r, Qt::AlignCenter, caption);
+}
+
+}  // namespace
+
+MainView::MainView(Machine& machine, const Artwork& art, QWidget* parent)
+    : QWidget(parent), m_(machine), art_(art) {
+  setFixedSize(Px(kBackdrop.width), Px(kBackdrop.height));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+std::vector<MainView::Hit> MainView::Buttons() const {
+  const MainForm& f = m_.form;
+  std::vector<Hit> hits;
+  for (int i = 1; i <= 5; ++i) {
+    const auto& b = f.payline[static_cast<std::size_t>(i)];
+    hits.push_back({static_cast<MainCommand>(static_cast<int>(MainCommand::Payline1) + i - 1),
+                    ButtonRect(kButtonLeft[static_cast<std::size_t>(i - 1)], kPaylineTop, kButtonWidth), b.visible,
+                    b.enabled});
+  }
+  for (int i = 1; i <= 6; ++i) {
+    const auto& b = f.play[static_cast<std::size_t>(i)];
+    const QRect r = i == 6 ? PxRect(kPlay6) : ButtonRect(kButtonLeft[static_cast<std::size_t>(i - 1)], kPlayTop, kButtonWidth);
+    hits.push_back({static_cast<MainCommand>(static_cast<int>(MainCommand::Play1) + i - 1), r, b.visible, b.enabled});
+  }
+  hits.push_back({MainCommand::COINSIN, PxRect(kCOINSIN), f.COINSIN.visible, f.COINSIN.enabled});
+  hits.push_back({MainCommand::doublebutton, PxRect(kDoublebutton), f.doublebutton.visible, f.doublebutton.enabled});
+  hits.push_back({MainCommand::takewin, PxRect(kTakewin), f.takewin.visible, f.takewin.enabled});
+  const QPoint panel = PxPoint(kPandouble.left, kPandouble.top);
+  const auto inPanel = [&](const TwipsRect& r) { return PxRect(r).translated(panel); };
+  hits.push_back({MainCommand::betred, inPanel(kBetred), f.pandoubleVisible, f.betred.enabled});
+  hits.push_back({MainCommand::cancelbet, inPanel(kCancelbet), f.pandoubleVisible, f.cancelbet.enabled});
+  hits.push_back({MainCommand::betblack, inPanel(kBetblack), f.pandoubleVisible, f.betblack.enabled});
+  return hits;
+}
+
+std::optional<MainView::Hit> MainView::HitAt(QPoint pos) const {
+  // The gamble panel lies over the reels and is searched first.
+  const auto hits = Buttons();
+  for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+    if (it->visible && it->rect.contains(pos)) return *it;
+  return std::nullopt;
+}
+
+void MainView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const auto hit = HitAt(event->position().toPoint());
+  pressed_ = hit && hit->enabled ? std::optional(hit->command) : std::nullopt;
+  update();
+}
+
+void MainView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  const MainCommand command = *pressed_;
+  pressed_.reset();
+  const auto hit = HitAt(event->position().toPoint());
+  // A click counts when the button is released over the button it went down on.
+  if (hit && hit->command == command && hit->enabled && onCommand_) onCommand_(command);
+  update();
+}
+
+void MainView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(rect(), art_.Backdrop());
+  // The winning-line strokes lie beneath the reel windows.
+  p.setRenderHint(QPainter::Antialiasing, true);
+  for (int i = 1; i <= 6; ++i) {
+    const LineControl& line = m_.form.Lineflash[static_cast<std::size_t>(i)];
+    if (!line.visible) continue;
+    p.setPen(QPen(QColor(line.colour.r, line.colour.g, line.colour.b), 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(PxPoint(line.x1, line.y1), PxPoint(line.x2, line.y2));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  PaintReels(p);
+  for (int n = 1; n <= 20; ++n) {
+    const PictureControl& marker = m_.form.l[static_cast<std::size_t>(n)];
+    if (marker.visible && marker.picture >= 1 && marker.picture <= 40)
+      p.drawPixmap(PxPoint(MarkerLeft(n), kMarkerTop[static_cast<std::size_t>(n)]), art_.LinePicture(marker.picture));
+  }
+  PaintButtons(p);
+  PaintLabels(p);
+  PaintGamble(p);
+}
+
+void MainView::PaintReels(QPainter& p) const {
+  for (int r = 1; r <= kReelCount; ++r) {
+    const int left = kReelWindowLeft[static_cast<std::size_t>(r - 1)];
+    const QRect window = PxRect({left, kReelWindowTop, kReelWindowWidth, kReelWindowHeight});
+    p.save();
+    p.setClipRect(window);
+    p.drawPixmap(window.left(), window.top() + Px(m_.form.reelPictureTop[static_cast<std::size_t>(r)]), art_.Strip(r));
+    p.restore();
+  }
+  for (int c = 1; c <= 15; ++c) {
+    const CellPicture& cell = m_.form.flasher[static_cast<std::size_t>(c)];
+    if (!cell.visible) continue;
+    if (cell.list == CellPictureList::ImageList1 && cell.picture >= 1 && cell.picture <= 19)
+      p.drawPixmap(CellOrigin(c), art_.ImageList1(cell.picture));
+    else if (cell.list == CellPictureList::ImageList2 && cell.picture >= 1 && cell.picture <= 20)
+      p.drawPixmap(CellOrigin(c), art_.ImageList2(cell.picture));
+  }
+}
+
+void MainView::PaintButtons(QPainter& p) const {
+  static constexpr ButtonFace kFaces[] = {ButtonFace::Lines1, ButtonFace::Lines5, ButtonFace::Lines10,
+                                          ButtonFace::Lines15, ButtonFace::Lines20, ButtonFace::Bet1,
+                                          ButtonFace::Bet2, ButtonFace::Bet3, ButtonFace::Bet5,
+                                          ButtonFace::Bet10, ButtonFace::Bet20, ButtonFace::Coins,
+                                          ButtonFace::DoubleUp, ButtonFace::TakeWin};
+  const auto hits = Buttons();
+  for (std::size_t i = 0; i < std::size(kFaces); ++i) {
+    const Hit& hit = hits[i];
+    if (!hit.visible) continue;
+    p.drawPixmap(hit.rect.topLeft(), art_.Button(kFaces[i], LookOf(hit.enabled, pressed_ == hit.command)));
+  }
+}
+
+void MainView::PaintLabels(QPainter& p) const {
+  const MainForm& f = m_.form;
+  const auto coins = [&](const LabelControl& label, const TwipsRect& at, Qt::Alignment align) {
+    if (!label.visible) return;
+    p.setFont(GameFont(GameFontRole::Coins));
+    p.setPen(kLabelBlue);
+    const int width = at.width > 0 ? Px(at.width) : 200;
+    p.drawText(QRect(Px(at.left), Px(at.top), width, 26), align | Qt::AlignTop, QString::fromStdString(label.caption));
+  };
+  coins(f.PANELBANK, kPANELBANK, Qt::AlignLeft);
+  coins(f.LABWIN, kLABWIN, Qt::AlignLeft);
+  coins(f.LABLAST, kLABLAST, Qt::AlignHCenter);
+  p.setFont(GameFont(GameFontRole::Dollars));
+  p.setPen(Qt::white);
+  for (const auto& [label, at] : {std::pair{&f.Lblcredit, kLblcredit}, {&f.lblwin, klblwin}, {&f.lbllast, klbllast}})
+    if (label->visible) p.drawText(PxRect(at), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label->caption));
+
+  if (f.spinsleft.visible) {
+    p.setFont(GameFont(GameFontRole::SpinsLeft));
+    p.setPen(kLabelBlue);
+    p.drawText(QPoint(Px(kSpinsleft.left), Px(kSpinsleft.top) + p.fontMetrics().ascent()),
+               QString::fromStdString(f.spinsleft.caption));
+  }
+  if (f.SSPanel1Visible) {
+    const QRect r = PxRect(kSSPanel1);
+    p.fillRect(r, QColor(212, 208, 200));
+    p.setPen(Qt::white);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setFont(GameFont(GameFontRole::Panel));
+    p.setPen(QColor(160, 0, 0));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("Not enough credit !"));
+  }
+}
+
+void MainView::PaintGamble(QPainter& p) const {
+  const MainForm& f = m_.form;
+  if (!f.pandoubleVisible) return;
+  const QRect panel = PxRect(kPandouble);
+  p.setPen(Qt::black);
+  p.drawRect(panel.adjusted(0, 0, -1, -1));
+  p.drawPixmap(panel.topLeft() + QPoint(1, 1), art_.GamblePanel());
+  for (int b = 1; b <= 16; ++b)
+    if (f.ballVisible[static_cast<std::size_t>(b)])
+      p.drawPixmap(panel.topLeft() + PxPoint(kBallPosition[static_cast<std::size_t>(b)].left,
+                                             kBallPosition[static_cast<std::size_t>(b)].top),
+                   art_.Ball());
+  p.setFont(GameFont(GameFontRole::Coins));
+  p.setPen(QColor(255, 0, 0));
+  p.drawText(PxRect(kRisklab).translated(panel.topLeft()), Qt::AlignCenter, QString::fromStdString(f.risklab.caption));
+  const QPoint origin = panel.topLeft();
+  PaintPanelButton(p, PxRect(kBetred).translated(origin), QStringLiteral("RED"), f.betred.enabled,
+                   pressed_ == MainCommand::betred);
+  PaintPanelButton(p, PxRect(kCancelbet).translated(origin), QStringLiteral("TAKE WIN"), f.cancelbet.enabled,
+                   pressed_ == MainCommand::cancelbet);
+  PaintPanelButton(p, PxRect(kBetblack).translated(origin), QStringLiteral("BLACK"), f.betblack.enabled,
+                   pressed_ == MainCommand::betblack);
+}
+
+}  // namespace zibor

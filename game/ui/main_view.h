@@ -1,0 +1,48 @@
+#pragma once
+// The client area of the main window: draws the form model and turns clicks on
+// the named buttons into commands. It holds no game state.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "assets/ui/artwork.h"
+#include "game/commands.h"
+#include "game/machine.h"
+
+namespace zibor {
+
+class MainView : public QWidget {
+ public:
+  MainView(Machine& machine, const Artwork& art, QWidget* parent = nullptr);
+
+  void SetCommandHandler(std::function<void(MainCommand)> handler) { onCommand_ = std::move(handler); }
+  // Where each clickable control stands now, and whether it takes a click.
+  struct Hit {
+    MainCommand command;
+    QRect rect;
+    bool visible;
+    bool enabled;
+  };
+  std::vector<Hit> Buttons() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void PaintLabels(QPainter& p) const;
+  void PaintReels(QPainter& p) const;
+  void PaintButtons(QPainter& p) const;
+  void PaintGamble(QPainter& p) const;
+  std::optional<Hit> HitAt(QPoint pos) const;
+
+  Machine& m_;
+  const Artwork& art_;
+  std::function<void(MainCommand)> onCommand_;
+  std::optional<MainCommand> pressed_;
+};
+
+}  // namespace zibor

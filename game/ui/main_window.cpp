@@ -1,0 +1,78 @@
+#include "game/ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "game/ui/game_fonts.h"
+#include "game/ui/twips.h"
+
+namespace zibor {
+
+MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
+  setObjectName(QStringLiteral("zibor"));
+  setFont(GameFont(GameFontRole::Window));
+  setWindowIcon(art.AppIcon());
+  view_ = new MainView(machine, art, this);
+  setCentralWidget(view_);
+  view_->SetCommandHandler([this](MainCommand c) { RunCommand(c); });
+
+  struct MenuItem {
+    const char* caption;
+    MainCommand command;
+  };
+  static constexpr MenuItem kMenu[] = {{"&about", MainCommand::mnuabout},
+                                       {"&Zero Credit", MainCommand::mnuzerocredit},
+                                       {"&Paytable", MainCommand::mnuptble},
+                                       {"Options", MainCommand::mnuplayer},
+                                       {"Quick Credit", MainCommand::mnuquickcredit},
+                                       {"&exit", MainCommand::mnuexit}};
+  for (const auto& item : kMenu) {
+    QAction* action = menuBar()->addAction(QString::fromLatin1(item.caption));
+    const MainCommand command = item.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+  }
+  // A fixed-size dialog-style window: no maximise, no resizing.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(view_->width(), view_->height() + menuBar()->sizeHint().height());
+}
+
+void MainWindow::RunCommand(MainCommand command) {
+  OnMainCommand(m_, command);
+  Sync();
+}
+
+void MainWindow::Sync() {
+  const WindowControl& w = m_.form.window;
+  const QString caption = QString::fromStdString(w.caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  if (isEnabled() != w.enabled) setEnabled(w.enabled);
+  if (w.visible && !isVisible()) {
+    move(Px(w.left), Px(w.top));
+    show();
+  } else if (!w.visible && isVisible()) {
+    hide();
+  }
+  if (isVisible() && pos() != QPoint(Px(w.left), Px(w.top))) move(Px(w.left), Px(w.top));
+  if (isVisible()) view_->repaint();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (!m_.form.keyPreview || text.isEmpty()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  int keyAscii = text.at(0).unicode();
+  OnMainKeyPress(m_, keyAscii);
+  Sync();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box asks the game, which saves the player, restores the display and ends.
+  event->ignore();
+  RunCommand(MainCommand::CloseRequest);
+}
+
+}  // namespace zibor

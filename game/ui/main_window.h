@@ -1,0 +1,32 @@
+#pragma once
+// The main window `zibor`: the menu bar over the drawn client area. It turns
+// menu commands, keys and the close box into the core's handlers and follows
+// the form model's caption, place and enabled state.
+
+#include <QMainWindow>
+
+#include "assets/ui/artwork.h"
+#include "game/machine.h"
+#include "game/ui/main_view.h"
+
+namespace zibor {
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow(Machine& machine, const Artwork& art);
+
+  // Brings the window up to date with the form model and paints it now.
+  void Sync();
+  MainView& View() { return *view_; }
+  void RunCommand(MainCommand command);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Machine& m_;
+  MainView* view_;
+};
+
+}  // namespace zibor

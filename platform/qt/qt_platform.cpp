@@ -1,0 +1,97 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "platform/qt/desktop_dpi.h"
+
+namespace zibor {
+namespace {
+
+std::array<std::uint64_t, 4> EntropySeed() {
+  std::random_device device;  // getrandom() on Linux
+  std::array<std::uint64_t, 4> seed{};
+  for (auto& word : seed) word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  return seed;
+}
+
+std::uint64_t ClockNow() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() : random_(EntropySeed()) {
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    timers_[i].setTimerType(Qt::PreciseTimer);
+    const auto id = static_cast<TimerId>(i);
+    QObject::connect(&timers_[i], &QTimer::timeout, this, [this, id] {
+      if (onTick_) onTick_(id);
+    });
+  }
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::Pause(int ms) {
+  Redraw();
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPlatform::Yield() {
+  if (redraw_) redraw_();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::Redraw() {
+  if (redraw_) redraw_();
+}
+
+void QtPlatform::ArmTimer(TimerId id, int intervalMs) { timers_[static_cast<std::size_t>(id)].start(intervalMs); }
+
+void QtPlatform::DisarmTimer(TimerId id) { timers_[static_cast<std::size_t>(id)].stop(); }
+
+std::uint64_t QtPlatform::RandomBits() {
+  random_.Mix(ClockNow());
+  return random_.Next();
+}
+
+void QtPlatform::PlayWave(const std::vector<std::uint8_t>&, bool) {}
+void QtPlatform::StopWave() {}
+
+std::optional<std::vector<std::uint8_t>> QtPlatform::LoadResource(const std::string& name, const std::string& type) {
+  QFile file(QStringLiteral(":/%1/%2").arg(QString::fromStdString(type), QString::fromStdString(name)));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+void QtPlatform::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  // The game separates lines with carriage returns; Qt breaks lines on line feeds.
+  QString shown = QString::fromStdString(text);
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                  QString::fromStdString(title), shown, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+int QtPlatform::DesktopDpi() { return DesktopLogicalDpi(); }
+
+bool QtPlatform::EnumDisplaySettings(int, DisplayModeRecord&) { return false; }
+void QtPlatform::ChangeDisplaySettings(const DisplayModeRecord&) {}
+
+void QtPlatform::Quit() {
+  for (auto& hook : quitHooks_) hook();
+  std::fflush(nullptr);
+  // The game ends at once: no further handler runs, whatever called us.
+  std::_Exit(0);
+}
+
+}  // namespace zibor

@@ -1,0 +1,55 @@
+#pragma once
+// The platform on a real desktop: precise Qt timers, synchronous repaints and
+// sleeps, the event loop, message boxes, the program's resources, and the
+// desktop's real DPI.
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+#include "reels/random_source.h"
+
+namespace zibor {
+
+class QtPlatform : public QObject, public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  // Brings the windows up to date with their form models and paints them now.
+  void SetRedrawHook(std::function<void()> hook) { redraw_ = std::move(hook); }
+  // Runs just before the program ends (the display layer says goodbye here).
+  void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+
+  void Pause(int ms) override;
+  void Yield() override;
+  void Redraw() override;
+  void ArmTimer(TimerId id, int intervalMs) override;
+  void DisarmTimer(TimerId id) override;
+  void SetTimerHandler(std::function<void(TimerId)> onTick) override { onTick_ = std::move(onTick); }
+  std::uint64_t RandomBits() override;
+  void PlayWave(const std::vector<std::uint8_t>& wave, bool looped) override;
+  void StopWave() override;
+  std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name, const std::string& type) override;
+  void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+  int DesktopDpi() override;
+  bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
+  void ChangeDisplaySettings(const DisplayModeRecord& mode) override;
+  void Quit() override;
+
+ private:
+  std::array<QTimer, kTimerCount> timers_;
+  std::function<void(TimerId)> onTick_;
+  std::function<void()> redraw_;
+  std::vector<std::function<void()>> quitHooks_;
+  RandomSource random_;
+};
+
+// The logical DPI the desktop asks for: Xft.dpi on X11, 96 when it is unset.
+int DesktopLogicalDpi();
+
+}  // namespace zibor

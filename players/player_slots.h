@@ -1,0 +1,16 @@
+#pragma once
+// Reading and writing the current player: the record in memory and its slot file.
+
+#include <string>
+
+namespace zibor {
+
+struct Machine;
+
+// Replaces all eight fields of currentPlayer with record 1 of the file (the
+// empty record when it cannot be read). Returns whether the read succeeded.
+bool ReadPlayerSlot(Machine& m, const std::string& fileName);
+// Writes currentPlayer as record 1 of the file; currentPlayer is not changed.
+bool WritePlayerSlot(Machine& m, const std::string& fileName);
+
+}  // namespace zibor
