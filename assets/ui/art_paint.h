@@ -1,0 +1,61 @@
+#pragma once
+// Small drawing helpers shared by every picture: canvases, gold trim, lettering
+// with outline and shadow, soft shadows and a repeatable grain.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+
+namespace zibor::art {
+
+// A blank ARGB canvas of exactly w x h pixels at 96 DPI.
+QImage NewCanvas(int w, int h, const QColor& fill = Qt::transparent);
+
+// A painter with antialiasing on.
+void BeginPainting(QPainter& p, QImage& canvas);
+
+QFont GameFont(const char* family, qreal pixelSize, bool bold = true);
+
+// A polished gold brush running from `from` to `to`.
+QLinearGradient GoldGradient(QPointF from, QPointF to);
+
+// A rounded gold frame `width` pixels wide just inside `outer`.
+void DrawGoldFrame(QPainter& p, const QRectF& outer, qreal radius, qreal width);
+
+// `path` filled with `fill`, a dark rim, and a soft drop shadow below right.
+void DrawEmbossed(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& rim,
+                  qreal rimWidth, qreal shadowOffset = 2.0, int shadowAlpha = 90);
+
+// Text as a path centred in `box`, the largest size not above `pixelSize` that fits.
+QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box);
+
+// Lettering: shadow, outline, fill.
+void DrawLettering(QPainter& p, const QString& text, const QFont& font, const QRectF& box,
+                   const QBrush& fill, const QColor& outline, qreal outlineWidth,
+                   qreal shadowOffset = 1.5);
+
+// A blurred copy of `path` (the shadow) painted at `offset`.
+void DrawSoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int radius,
+                    const QColor& colour);
+
+// Box blur of every channel, `radius` pixels, three passes (close to gaussian).
+void Blur(QImage& image, int radius);
+
+// Repeatable noise in [0, 1) for grain and sparkle: the same picture every start.
+double Grain(std::uint32_t x, std::uint32_t y, std::uint32_t seed);
+
+// Colour mix: t = 0 gives a, t = 1 gives b.
+QColor Mix(const QColor& a, const QColor& b, double t);
+
+// A five-pointed star (or any count) centred at c.
+QPainterPath StarPath(QPointF c, qreal outer, qreal inner, int points, qreal rotationDeg = -90);
+
+// The parchment ground every reel cell shares, so a covered cell blends in.
+void DrawParchmentCell(QPainter& p, int size);
+
+}  // namespace zibor::art

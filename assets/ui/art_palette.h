@@ -1,0 +1,44 @@
+#pragma once
+// One palette for the whole cabinet: deep wine lacquer, midnight glass, gold
+// trim and warm parchment cells.
+
+#include <QColor>
+
+namespace zibor::palette {
+
+inline const QColor kWineLight{0x8c, 0x1c, 0x32};
+inline const QColor kWine{0x5c, 0x0c, 0x1e};
+inline const QColor kWineDark{0x2c, 0x04, 0x0e};
+inline const QColor kMidnight{0x0b, 0x0d, 0x1f};
+inline const QColor kMidnightLight{0x1e, 0x24, 0x4a};
+
+inline const QColor kGoldPale{0xff, 0xf4, 0xc0};
+inline const QColor kGoldLight{0xf6, 0xd8, 0x7a};
+inline const QColor kGold{0xd4, 0xa0, 0x3c};
+inline const QColor kGoldDark{0x8e, 0x60, 0x1a};
+inline const QColor kGoldDeep{0x4e, 0x32, 0x0a};
+
+inline const QColor kParchmentLight{0xfd, 0xf7, 0xe6};
+inline const QColor kParchment{0xf3, 0xe6, 0xc4};
+inline const QColor kParchmentDark{0xd9, 0xc4, 0x92};
+
+inline const QColor kCream{0xfc, 0xf6, 0xe0};
+inline const QColor kInk{0x1a, 0x10, 0x0c};
+
+// The four card letters, each its own ink.
+inline const QColor kKingInk{0x1b, 0x3c, 0xa8};
+inline const QColor kQueenInk{0xc0, 0x10, 0x2e};
+inline const QColor kJackInk{0x0c, 0x7a, 0x4a};
+inline const QColor kTenInk{0x78, 0x2c, 0xa8};
+
+inline const QColor kRubyLight{0xff, 0x5a, 0x6a};
+inline const QColor kRuby{0xc8, 0x0c, 0x24};
+inline const QColor kRubyDark{0x60, 0x02, 0x10};
+inline const QColor kSapphireLight{0x9c, 0xe4, 0xff};
+inline const QColor kSapphire{0x1c, 0x7c, 0xe8};
+inline const QColor kSapphireDark{0x08, 0x24, 0x78};
+inline const QColor kEmerald{0x10, 0xa0, 0x60};
+inline const QColor kFelt{0x0c, 0x4a, 0x32};
+inline const QColor kFeltDark{0x04, 0x24, 0x18};
+
+}  // namespace zibor::palette
