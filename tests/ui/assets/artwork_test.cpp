@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <cmath>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "assets/ui/artwork.h"
+#include "assets/ui/fonts.h"
 #include "game/main_layout.h"
 #include "presentation/line_geometry.h"
 #include "reels/strips.h"
@@ -226,6 +229,17 @@ TEST_F(ArtworkTest, ButtonLooksDifferAndDisabledLosesItsColour) {
     EXPECT_GT(MeanDifference(normal, disabled), 3.0);
     const QRgb centre = disabled.pixel(disabled.width() / 2, 5);
     EXPECT_LT(std::max({qRed(centre), qGreen(centre), qBlue(centre)}) - std::min({qRed(centre), qGreen(centre), qBlue(centre)}), 16);
+  }
+}
+
+TEST_F(ArtworkTest, GameFontsTravelInsideTheProgram) {
+  LoadGameFonts();
+  for (const char* file : {":/fonts/ComicNeue-Bold.otf", ":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSerif-Bold.ttf"}) {
+    EXPECT_TRUE(QFile::exists(QString::fromLatin1(file))) << file;
+  }
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : {kComicFamily, kSansFamily, kSerifFamily}) {
+    EXPECT_TRUE(families.contains(QString::fromLatin1(family))) << family;
   }
 }
 
