@@ -66,7 +66,11 @@ class ArtworkTest : public ::testing::Test {
     }
     art_ = std::make_unique<Artwork>();
   }
-  static void TearDownTestSuite() { art_.reset(); }
+  // The application must go before the program's statics do.
+  static void TearDownTestSuite() {
+    art_.reset();
+    app_.reset();
+  }
 
   static std::unique_ptr<QApplication> app_;
   static std::unique_ptr<Artwork> art_;
