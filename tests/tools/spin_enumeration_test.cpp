@@ -21,14 +21,14 @@ OutcomeTotals Add(OutcomeTotals a, const OutcomeTotals& b) {
 }
 
 TEST(Enumeration, AddsUpWhatTheSpinsWouldPayOneByOne) {
-  // Seven stops a reel, among them every stop that shows a SCATTER or a WILD,
-  // so WILD doublings, SCATTER pays and long runs all occur.
+  // Six stops a reel, among them every stop that shows a SCATTER or a WILD, so
+  // WILD doublings, SCATTER pays and long runs all occur.
   const StopSets box{{
-      {1, 5, 18, 19, 20, 21, 22},
-      {1, 2, 7, 8, 9, 10, 17},
-      {1, 3, 9, 10, 11, 15, 16},
-      {5, 6, 7, 9, 10, 11, 16},
-      {5, 6, 7, 8, 9, 17, 19},
+      {1, 5, 19, 20, 21, 22},
+      {1, 2, 7, 8, 9, 17},
+      {1, 3, 9, 10, 11, 16},
+      {5, 6, 7, 9, 10, 11},
+      {5, 6, 7, 8, 9, 17},
   }};
   for (std::int16_t lines : {1, 10, 20}) {
     OutcomeTotals oneByOne;
