@@ -1,0 +1,40 @@
+# The nineteen waves of the game are synthesized at build time by our own
+# generator and compiled into the program as resources ":/WAVE/RESOURCE_ID_101"
+# .. ":/WAVE/RESOURCE_ID_119".
+#
+# Sets ZIBOR_WAVE_DIR (where the waves are written), ZIBOR_GENERATED_QRC (the
+# resource list for them) and ZIBOR_GENERATED_TARGETS (the target that makes them).
+
+file(GLOB zibor_wave_generator_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/generator/*.cpp)
+add_executable(zibor_wave_generator ${zibor_wave_generator_sources})
+# The synthesis is arithmetic-heavy; keep it quick in debug builds too.
+target_compile_options(zibor_wave_generator PRIVATE -O2)
+
+set(ZIBOR_WAVE_DIR ${CMAKE_BINARY_DIR}/waves)
+set(ZIBOR_GENERATED_QRC ${ZIBOR_WAVE_DIR}/waves.qrc)
+
+set(zibor_wave_files "")
+set(zibor_wave_qrc_lines "")
+foreach(id RANGE 101 119)
+  list(APPEND zibor_wave_files ${ZIBOR_WAVE_DIR}/RESOURCE_ID_${id}.wav)
+  string(APPEND zibor_wave_qrc_lines "    <file alias=\"RESOURCE_ID_${id}\">RESOURCE_ID_${id}.wav</file>\n")
+endforeach()
+
+file(MAKE_DIRECTORY ${ZIBOR_WAVE_DIR})
+file(CONFIGURE OUTPUT ${ZIBOR_GENERATED_QRC} CONTENT
+"<RCC>\n  <qresource prefix=\"/WAVE\">\n${zibor_wave_qrc_lines}  </qresource>\n</RCC>\n")
+
+add_custom_command(
+  OUTPUT ${zibor_wave_files}
+  COMMAND zibor_wave_generator ${ZIBOR_WAVE_DIR}
+  DEPENDS zibor_wave_generator
+  COMMENT "Synthesizing the nineteen waves"
+  VERBATIM)
+add_custom_target(zibor_waves ALL DEPENDS ${zibor_wave_files})
+set(ZIBOR_GENERATED_TARGETS zibor_waves)
+
+# The core tests read the waves from where they are written.
+if(TARGET zibor_core_tests)
+  target_compile_definitions(zibor_core_tests PRIVATE ZIBOR_WAVE_DIR="${ZIBOR_WAVE_DIR}")
+  add_dependencies(zibor_core_tests zibor_waves)
+endif()
