@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct WaveRow {
   double seconds;
   bool loops;
 };
+
+void PrintTo(const WaveRow& row, std::ostream* os) { *os << "RESOURCE_ID_" << row.resource; }
 
 constexpr WaveRow kTable[] = {
     {101, 1, 8, 11025, 5.30, false},  {102, 1, 8, 11025, 3.02, false},  {103, 1, 8, 11025, 1.39, false},
@@ -131,7 +134,7 @@ TEST_P(EachWave, StaysClearOfFullScaleAndIsNeverSilent) {
   ASSERT_TRUE(wave.has_value());
   double peak = 0.0;
   for (std::size_t i = 0; i < wave->frameCount; ++i) {
-    for (int c = 0; c < row.channels; ++c) peak = std::max(peak, std::fabs(WaveSample(bytes, *wave, i, c)));
+    for (int c = 0; c < row.channels; ++c) peak = std::max(peak, std::fabs(static_cast<double>(WaveSample(bytes, *wave, i, c))));
   }
   EXPECT_LT(peak, 0.95) << "RESOURCE_ID_" << row.resource << " clips";
   EXPECT_GT(peak, 0.3) << "RESOURCE_ID_" << row.resource << " is barely audible";
@@ -154,13 +157,16 @@ TEST_P(EachWave, EndsWithoutAClick) {
       largestStep = std::max(largestStep, std::fabs(m.samples[i + 1] - m.samples[i]));
     }
     EXPECT_LE(std::fabs(m.samples[0] - m.samples[n - 1]), std::max(largestStep, 2.0 / 128));
-    double meanEnd = 0.0;
+    // No offset on either side of the seam: over 100 ms both sides average to silence.
+    const auto tenth = static_cast<std::size_t>(m.rate / 10);
     double meanStart = 0.0;
-    for (std::size_t i = 0; i < window; ++i) {
-      meanStart += m.samples[i] / window;
-      meanEnd += m.samples[n - window + i] / window;
+    double meanEnd = 0.0;
+    for (std::size_t i = 0; i < tenth; ++i) {
+      meanStart += m.samples[i] / static_cast<double>(tenth);
+      meanEnd += m.samples[n - tenth + i] / static_cast<double>(tenth);
     }
-    EXPECT_NEAR(meanStart, meanEnd, 0.02);
+    EXPECT_NEAR(meanStart, 0.0, 0.01);
+    EXPECT_NEAR(meanEnd, 0.0, 0.01);
     // The first play starts from silence without a step either.
     EXPECT_LE(std::fabs(m.samples[0]), 2.0 / 128);
   } else {
