@@ -6,6 +6,7 @@
 #include "game/machine.h"
 #include "game/startup.h"
 #include "game/ui/main_window.h"
+#include "platform/qt/first_frame_probe.h"
 #include "platform/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   const zibor::Artwork art;
   zibor::MainWindow window(machine, art);
   platform.SetRedrawHook([&window] { window.Sync(); });
+  zibor::WatchFirstFrame(&window.View());
 
   if (!zibor::LoadMainWindow(machine)) return 0;
   return QApplication::exec();
