@@ -41,7 +41,7 @@ struct MainForm {
   std::array<ButtonControl, 6> payline{};        // 1..5 (element 0 unused)
   std::array<ButtonControl, 7> play{};           // 1..6
   ButtonControl COINSIN;
-  ButtonControl doublebutton;
+  ButtonControl doublebutton{true, false};  // enabled only while a gamble is offered
   ButtonControl takewin{false, true};
   bool SSPanel1Visible = false;
 
