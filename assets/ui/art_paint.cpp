@@ -134,34 +134,39 @@ void DrawSoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int r
 
 namespace {
 
-// One horizontal and one vertical running-sum pass over premultiplied ARGB.
+// One running-sum pass over premultiplied ARGB, along rows or along columns.
 void BoxPass(QImage& image, int radius, bool horizontal) {
   const int w = image.width();
   const int h = image.height();
   const int outer = horizontal ? h : w;
   const int inner = horizontal ? w : h;
-  std::vector<std::uint32_t> line(static_cast<std::size_t>(inner));
+  const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+  const std::ptrdiff_t step = horizontal ? 1 : stride;
+  QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+  std::vector<QRgb> line(static_cast<std::size_t>(inner));
   const int window = 2 * radius + 1;
   for (int o = 0; o < outer; ++o) {
-    auto at = [&](int i) -> QRgb* {
-      const int x = horizontal ? i : o;
-      const int y = horizontal ? o : i;
-      return reinterpret_cast<QRgb*>(image.scanLine(y)) + x;
-    };
-    for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = *at(i);
+    QRgb* first = bits + (horizontal ? o * stride : o);
+    for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = first[i * step];
     int sum[4] = {0, 0, 0, 0};
-    auto add = [&](int i, int sign) {
-      if (i < 0 || i >= inner) return;
-      const std::uint32_t v = line[static_cast<std::size_t>(i)];
-      for (int c = 0; c < 4; ++c) sum[c] += sign * static_cast<int>((v >> (8 * c)) & 0xFF);
-    };
-    for (int i = -radius; i <= radius; ++i) add(i, 1);
+    for (int i = 0; i <= radius && i < inner; ++i) {
+      const QRgb v = line[static_cast<std::size_t>(i)];
+      for (int c = 0; c < 4; ++c) sum[c] += static_cast<int>((v >> (8 * c)) & 0xFF);
+    }
     for (int i = 0; i < inner; ++i) {
-      std::uint32_t v = 0;
-      for (int c = 0; c < 4; ++c) v |= static_cast<std::uint32_t>(sum[c] / window) << (8 * c);
-      *at(i) = v;
-      add(i - radius, -1);
-      add(i + radius + 1, 1);
+      QRgb v = 0;
+      for (int c = 0; c < 4; ++c) v |= static_cast<QRgb>(sum[c] / window) << (8 * c);
+      first[i * step] = v;
+      const int leaving = i - radius;
+      const int entering = i + radius + 1;
+      if (leaving >= 0) {
+        const QRgb out = line[static_cast<std::size_t>(leaving)];
+        for (int c = 0; c < 4; ++c) sum[c] -= static_cast<int>((out >> (8 * c)) & 0xFF);
+      }
+      if (entering < inner) {
+        const QRgb in = line[static_cast<std::size_t>(entering)];
+        for (int c = 0; c < 4; ++c) sum[c] += static_cast<int>((in >> (8 * c)) & 0xFF);
+      }
     }
   }
 }

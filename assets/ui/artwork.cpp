@@ -100,7 +100,7 @@ Artwork::Artwork() {
 
   gamblePanel_ = QPixmap::fromImage(art::DrawGamblePanel());
   ball_ = QPixmap::fromImage(art::DrawBall());
-  paytable_ = QPixmap::fromImage(art::DrawPaytable());
+  paytable_ = QPixmap::fromImage(art::DrawPaytable(cells, wild[static_cast<std::size_t>(art::kWildFrames - 6)]));
   icon_ = art::DrawAppIcon();
 }
 

@@ -145,20 +145,35 @@ void DrawConsole(QPainter& p) {
   deck.setColorAt(1.0, QColor(22, 3, 9));
   p.fillRect(console, deck);
   p.fillRect(QRectF(0, kConsoleTop, kBackdropWidth, 2), GoldGradient(QPointF(0, 0), QPointF(kBackdropWidth, 0)));
-  // Soft wells where the buttons sit.
-  auto well = [&](int l, int t, int w, int h) {
-    const QRectF r = QRectF(ToPixels(l), ToPixels(t), ToPixels(w), ToPixels(h)).adjusted(-2, -2, 2, 2);
-    p.setPen(QPen(QColor(200, 150, 60, 60), 1.0));
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawRoundedRect(r, 9, 9);
-  };
-  for (int left : kButtonLeft) {
-    well(left, kPaylineTop, kButtonWidth, kButtonHeight);
-    well(left, kPlayTop, kButtonWidth, kButtonHeight);
-  }
-  well(kPlay6.left, kPlay6.top, kPlay6.width, kPlay6.height);
-  well(kCOINSIN.left, kCOINSIN.top, kCOINSIN.width, kCOINSIN.height);
-  well(kDoublebutton.left, kDoublebutton.top, kDoublebutton.width, kDoublebutton.height);
+  // The message glass: the buttons stand on it, and while they are away
+  // (free spins) the spins-left text reads on it.
+  const QRectF glass(5, kConsoleTop + 3, kBackdropWidth - 10, kBackdropHeight - kConsoleTop - 6);
+  QPainterPath glassPath;
+  glassPath.addRoundedRect(glass, 9, 9);
+  QLinearGradient ivory(0, glass.top(), 0, glass.bottom());
+  ivory.setColorAt(0.0, QColor(206, 192, 160));
+  ivory.setColorAt(0.12, palette::kCream);
+  ivory.setColorAt(0.8, QColor(244, 234, 206));
+  ivory.setColorAt(1.0, QColor(220, 204, 168));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ivory);
+  p.drawPath(glassPath);
+  DrawGoldFrame(p, glass, 9, 3);
+  // A fine engraved rule inside the frame and a slanting sheen on the glass.
+  p.setPen(QPen(QColor(170, 130, 60, 110), 1.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(glass.adjusted(6, 6, -6, -6), 6, 6);
+  p.save();
+  p.setClipPath(glassPath);
+  QLinearGradient sheen(glass.left(), glass.top(), glass.left() + 120, glass.bottom());
+  sheen.setSpread(QGradient::RepeatSpread);
+  sheen.setColorAt(0.0, QColor(255, 255, 255, 0));
+  sheen.setColorAt(0.5, QColor(255, 255, 255, 70));
+  sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sheen);
+  p.drawRect(glass);
+  p.restore();
 }
 
 }  // namespace

@@ -55,19 +55,6 @@ void DrawSpinMark(QPainter& p, QPointF c, qreal r, const QColor& ink) {
   p.restore();
 }
 
-// A stack of three coins, for the coin button.
-void DrawCoinStack(QPainter& p, QPointF base, qreal r) {
-  for (int i = 0; i < 3; ++i) {
-    const QPointF c = base - QPointF(0, i * r * 0.55);
-    QRadialGradient g(c + QPointF(-r * 0.3, -r * 0.3), r * 1.5);
-    g.setColorAt(0, palette::kGoldPale);
-    g.setColorAt(1, palette::kGoldDark);
-    p.setPen(QPen(palette::kGoldDeep, 0.9));
-    p.setBrush(g);
-    p.drawEllipse(c, r, r * 0.45);
-  }
-}
-
 }  // namespace
 
 QImage DrawButtonFace(const QString& text, FaceStyle style, FaceLook look, int w, int h) {
@@ -131,15 +118,13 @@ QImage DrawButtonFace(const QString& text, FaceStyle style, FaceLook look, int w
 
   // Icons and lettering.
   QRectF textBox = face.adjusted(4, 2, -4, -2);
-  const QColor outline = disabled ? QColor(60, 60, 60, 160) : Mix(j.dark, Qt::black, 0.5);
+  QColor outline = disabled ? QColor(60, 60, 60, 160) : Mix(j.dark, Qt::black, 0.5);
+  if (style == FaceStyle::Coins && !disabled) outline = QColor(255, 248, 210);  // pressed into the gold
   if (style == FaceStyle::Bet) {
     DrawSpinMark(p, QPointF(face.left() + 11, face.center().y()), 5.5, disabled ? j.text : palette::kGoldLight);
     textBox.setLeft(face.left() + 19);
-  } else if (style == FaceStyle::Coins) {
-    DrawCoinStack(p, QPointF(face.left() + 12, face.center().y() + 5), 7);
-    textBox.setLeft(face.left() + 21);
   }
-  const qreal size = style == FaceStyle::Double ? 24 : 16;
+  const qreal size = style == FaceStyle::Double ? 24 : (style == FaceStyle::Take ? 21 : 16);
   QBrush fill(j.text);
   if (!disabled && (style == FaceStyle::Double || style == FaceStyle::Take)) {
     fill = QBrush(GoldGradient(textBox.topLeft(), textBox.bottomLeft()));
@@ -155,7 +140,7 @@ QImage DrawButtonFace(const QString& text, FaceStyle style, FaceLook look, int w
                   disabled ? 0 : 1.5);
   } else {
     DrawLettering(p, text, GameFont(kSansFamily, size), textBox, fill, outline,
-                  style == FaceStyle::Coins ? 1.5 : 2.2, disabled ? 0 : 1.2);
+                  style == FaceStyle::Coins ? 1.2 : 2.2, disabled ? 0 : 1.2);
   }
   p.end();
   return canvas;

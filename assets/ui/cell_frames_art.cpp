@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "assets/ui/art_paint.h"
 #include "assets/ui/symbol_art.h"
@@ -22,14 +23,14 @@ SunState SunAt(int frame) {
     sun.dusk = t;
     if (t < 0.5) {
       const double u = Ease(t / 0.5);
-      sun.x = 92 - 40 * u;
-      sun.y = 8 + 40 * u;
-      sun.radius = 5 + 9 * u;
+      sun.x = 86 - 34 * u;  // frame 1 shows the sun's edge in the top right corner
+      sun.y = 16 + 32 * u;
+      sun.radius = 6 + 8 * u;
     } else {
-      const double u = Ease((t - 0.5) / 0.5);
+      const double u = (t - 0.5) / 0.5;
       sun.x = 52;
       sun.radius = 14 + 2 * u;
-      sun.y = 48 + (86 + sun.radius - 48) * u;  // fully behind the towers at the end
+      sun.y = 48 + (80 + sun.radius - 48) * u;  // below the lowest roof in frame 13
     }
     return sun;
   }
@@ -37,9 +38,9 @@ SunState SunAt(int frame) {
   sun.visible = false;
   sun.dusk = 1.0;
   sun.x = 52;
-  sun.glow = 1.0 - 0.55 * k;
-  sun.glowY = 76 - 46 * k;
-  sun.glowRadius = 10 + 18 * k;
+  sun.glow = 1.0 - 0.5 * k;
+  sun.glowY = 72 - 40 * k;
+  sun.glowRadius = 16 + 18 * k;
   return sun;
 }
 
@@ -57,10 +58,22 @@ std::vector<QImage> DrawWildFrames(const QImage& wildSymbol) {
   frames.reserve(kWildFrames);
   const QImage plainDisc = DrawWildDisc(0.0, 0.0);
   for (int f = 1; f <= kWildFadeFrames; ++f) {
+    const double t = static_cast<double>(f) / kWildFadeFrames;
     QImage frame = wildSymbol.copy();
     QPainter p(&frame);
-    p.setOpacity(static_cast<double>(f) / kWildFadeFrames);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setOpacity(t);
     p.drawImage(0, 0, plainDisc);
+    // A golden flash at the turn hides the mix of the two pictures.
+    const double flash = std::sin(std::numbers::pi * t);
+    QRadialGradient glow(QPointF(50, 50), 46);
+    glow.setColorAt(0.0, QColor(255, 246, 200, static_cast<int>(200 * flash)));
+    glow.setColorAt(0.7, QColor(255, 214, 110, static_cast<int>(110 * flash)));
+    glow.setColorAt(1.0, QColor(255, 214, 110, 0));
+    p.setOpacity(1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(50, 50), 46, 46);
     p.end();
     frames.push_back(frame);
   }

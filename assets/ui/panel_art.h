@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <vector>
+
+#include "reels/symbols.h"
 
 namespace zibor::art {
 
@@ -30,7 +33,8 @@ QImage DrawButtonFace(const QString& text, FaceStyle style, FaceLook look, int w
 QImage DrawGamblePanel();                         // gamble_art.cpp
 QImage DrawBall();
 
-QImage DrawPaytable();                            // paytable_art.cpp
+// From the symbol cells (indexed by Symbol) and a WILD frame showing the X2 coin.
+QImage DrawPaytable(const std::array<QImage, kSymbolCount>& cells, const QImage& doublingCoin);  // paytable_art.cpp
 QIcon DrawAppIcon();                              // icon_art.cpp
 QImage DrawIconImage(int size);
 

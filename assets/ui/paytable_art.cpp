@@ -7,16 +7,14 @@
 
 #include "assets/ui/art_paint.h"
 #include "assets/ui/art_palette.h"
-#include "assets/ui/cell_frames_art.h"
 #include "assets/ui/fonts.h"
 #include "assets/ui/panel_art.h"
-#include "assets/ui/symbol_art.h"
 #include "evaluation/pay_table.h"
 
 namespace zibor::art {
 namespace {
 
-constexpr int kThumb = 62;
+constexpr int kThumb = 62;  // a reel cell at five eighths
 constexpr qreal kCardWidth = 243;
 constexpr qreal kCardHeight = 72;
 constexpr qreal kColumnLeft[2] = {14, 265};
@@ -105,7 +103,7 @@ void DrawRules(QPainter& p) {
 
 }  // namespace
 
-QImage DrawPaytable() {
+QImage DrawPaytable(const std::array<QImage, kSymbolCount>& cells, const QImage& doublingCoin) {
   QImage canvas = NewCanvas(kPaytableWidth, kPaytableHeight, Qt::black);
   QPainter p;
   BeginPainting(p, canvas);
@@ -121,7 +119,7 @@ QImage DrawPaytable() {
   for (int i = 0; i < kPayingSymbolCount; ++i) {
     const Symbol s = static_cast<Symbol>(i);
     const QRectF card = DrawCard(p, QPointF(kColumnLeft[i % 2], kFirstRowTop + kRowStep * (i / 2)));
-    DrawThumb(p, card, DrawSymbol(s));
+    DrawThumb(p, card, cells[static_cast<std::size_t>(Index(s))]);
     const QRectF text(card.left() + kThumb + 22, card.top() + 4, card.width() - kThumb - 30, card.height() - 8);
     DrawPays(p, text, kLinePays[static_cast<std::size_t>(i)], QString());
   }
@@ -129,16 +127,15 @@ QImage DrawPaytable() {
   // SCATTER: multiples of the total bet, anywhere on the reels.
   const qreal specialTop = kFirstRowTop + kRowStep * 4;
   const QRectF scatterCard = DrawCard(p, QPointF(kColumnLeft[0], specialTop));
-  DrawThumb(p, scatterCard, DrawSymbol(Symbol::SCATTER));
+  DrawThumb(p, scatterCard, cells[static_cast<std::size_t>(Index(Symbol::SCATTER))]);
   DrawPays(p, QRectF(scatterCard.left() + kThumb + 22, scatterCard.top() + 4, 150, scatterCard.height() - 8),
            kScatterPays, QStringLiteral(" x total bet"));
 
   // WILD: stands in for the others and turns into the doubling coin.
   const QRectF wildCard = DrawCard(p, QPointF(kColumnLeft[1], specialTop));
-  DrawThumb(p, wildCard, DrawSymbol(Symbol::WILD));
-  const std::vector<QImage> wildFrames = DrawWildFrames(DrawSymbol(Symbol::WILD));
+  DrawThumb(p, wildCard, cells[static_cast<std::size_t>(Index(Symbol::WILD))]);
   const QRectF coinAt(wildCard.right() - kThumb - 5, wildCard.top() + 5, kThumb, kThumb);
-  p.drawImage(coinAt.topLeft(), Thumb(wildFrames[static_cast<std::size_t>(kWildFrames - 6)]));
+  p.drawImage(coinAt.topLeft(), Thumb(doublingCoin));
   p.setPen(QPen(palette::kGold, 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(coinAt.adjusted(-0.5, -0.5, 0.5, 0.5), 3, 3);
