@@ -103,7 +103,7 @@ else
 fi
 
 secondary() {  # keys, window name, file
-  xdotool key --window "$main" "$1"
+  xdotool key --window "$main" $1
   local id
   if id="$(wait_window "$2" 5)"; then
     shoot "$id" "$3"
@@ -116,3 +116,5 @@ secondary() {  # keys, window name, file
 }
 secondary alt+p "ZIBOR PAYTABLE" paytable.png
 secondary alt+a "About" about.png
+# Options has no accelerator: walk the menu bar from "&about" to it.
+secondary "alt Right Right Right Return" "Zibor Options" options.png

@@ -78,7 +78,10 @@ void DrawGlow(QPainter& p, const SunState& sun) {
   if (sun.glow <= 0) return;
   const QPointF c(sun.x, sun.glowY);
   QRadialGradient glow(c, sun.glowRadius);
-  glow.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(250 * sun.glow)));
+  // A white core that stays white; the halo round it thins as it spreads.
+  glow.setColorAt(0.0, QColor(255, 255, 255, 255));
+  glow.setColorAt(0.12, QColor(255, 255, 255, 255));
+  glow.setColorAt(0.25, QColor(255, 255, 255, static_cast<int>(230 * sun.glow)));
   glow.setColorAt(0.45, QColor(255, 250, 235, static_cast<int>(150 * sun.glow)));
   glow.setColorAt(1.0, QColor(255, 250, 235, 0));
   p.setPen(Qt::NoPen);

@@ -222,6 +222,46 @@ TEST_F(ArtworkTest, WildLoopRunsOnFromTwentyToElevenWithoutAJump) {
             MeanDifference(ImageOf(art_->ImageList2(10)), ImageOf(art_->SymbolPicture(Symbol::WILD))));
 }
 
+// Where the pixels that pass `test` lie inside the SCATTER's picture: their count and centre.
+struct Spot {
+  int count = 0;
+  double x = 0, y = 0;
+};
+template <typename Test>
+Spot FindSpot(const QImage& frame, Test test) {
+  Spot spot;
+  for (int y = 14; y < 86; ++y) {
+    for (int x = 14; x < 86; ++x) {
+      if (!test(frame.pixel(x, y))) continue;
+      ++spot.count;
+      spot.x += x;
+      spot.y += y;
+    }
+  }
+  if (spot.count > 0) {
+    spot.x /= spot.count;
+    spot.y /= spot.count;
+  }
+  return spot;
+}
+
+TEST_F(ArtworkTest, ScatterSunEntersTopRightSinksAndAGlowRises) {
+  const auto sunRed = [](QRgb c) { return qRed(c) > 210 && qGreen(c) < 80 && qBlue(c) < 70; };
+  const auto glowWhite = [](QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 235; };
+  std::vector<Spot> sun;
+  for (int f = 1; f <= 13; ++f) sun.push_back(FindSpot(ImageOf(art_->ImageList1(f)), sunRed));
+  EXPECT_GT(sun[0].count, 0) << "frame 1 shows the sun coming in";
+  EXPECT_GT(sun[0].x, 60);
+  EXPECT_LT(sun[0].y, 40);
+  for (int f = 2; f <= 7; ++f) EXPECT_GT(sun[static_cast<std::size_t>(f - 1)].count, sun[static_cast<std::size_t>(f - 2)].count) << "grows, frame " << f;
+  EXPECT_GT(sun[11].y, sun[6].y) << "sinks";
+  EXPECT_EQ(sun[12].count, 0) << "gone behind the skyline in frame 13";
+  std::vector<Spot> glow;
+  for (int f = 14; f <= 18; ++f) glow.push_back(FindSpot(ImageOf(art_->ImageList1(f)), glowWhite));
+  for (std::size_t i = 0; i < glow.size(); ++i) ASSERT_GT(glow[i].count, 0) << "frame " << 14 + i;
+  for (std::size_t i = 1; i < glow.size(); ++i) EXPECT_LT(glow[i].y, glow[i - 1].y) << "rises, frame " << 14 + i;
+}
+
 TEST_F(ArtworkTest, ButtonLooksDifferAndDisabledLosesItsColour) {
   for (int f = 0; f < kButtonFaceCount; ++f) {
     const auto face = static_cast<ButtonFace>(f);
