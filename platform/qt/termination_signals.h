@@ -1,0 +1,14 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, a logout) end the game the way its
+// close box does: the player is saved and the display mode restored. The signal
+// handler only notes the signal; `onTerminate` runs later from the event loop,
+// where the game's own handlers may run.
+
+#include <functional>
+
+namespace zibor {
+
+// Needs the application object; installing again replaces `onTerminate`.
+void InstallTerminationSignals(std::function<void()> onTerminate);
+
+}  // namespace zibor
