@@ -1,16 +1,49 @@
 #include "presentation/cell_animation.h"
 
 #include "game/machine.h"
+#include "reels/strips.h"
 
 namespace zibor {
+namespace {
+
+constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
+constexpr bool IsCell(int cell) { return cell >= 1 && cell <= kCellCount; }
+
+}  // namespace
 
 void ResetCellAnimations(Machine& m) {
   m.state.scatterFrame = 1;
   m.state.wildFrame = 1;
 }
 
-// The frame animations are still to come; their timers stop at the first tick.
-void Timer2Tick(Machine& m) { m.Timer2.SetEnabled(false); }
-void Timer4Tick(Machine& m) { m.Timer4.SetEnabled(false); }
+void Timer2Tick(Machine& m) {
+  std::int16_t& frame = m.state.scatterFrame;
+  frame = static_cast<std::int16_t>(frame + 1);
+  if (frame > kScatterFrames || frame < 1) frame = 1;
+  for (int r = 1; r <= kReelCount; ++r) {
+    const int cell = m.state.scatterCell[At(r)];
+    if (!IsCell(cell)) continue;
+    CellPicture& picture = m.form.flasher[At(cell)];
+    picture.list = CellPictureList::ImageList1;
+    picture.picture = frame;
+    picture.visible = true;
+  }
+}
+
+// The WILD frames are seen only where the winning-line display has uncovered
+// the cell; this tick changes the picture, never the visibility.
+void Timer4Tick(Machine& m) {
+  std::int16_t& frame = m.state.wildFrame;
+  frame = static_cast<std::int16_t>(frame + 1);
+  if (frame > kWildFrames) frame = kWildLoopStart;
+  if (frame < 1) frame = 1;
+  for (int r = 1; r <= kReelCount; ++r) {
+    const int cell = m.state.wildCell[At(r)];
+    if (!IsCell(cell)) continue;
+    CellPicture& picture = m.form.flasher[At(cell)];
+    picture.list = CellPictureList::ImageList2;
+    picture.picture = frame;
+  }
+}
 
 }  // namespace zibor

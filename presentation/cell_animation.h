@@ -1,5 +1,7 @@
 #pragma once
-// The SCATTER (Timer2) and WILD (Timer4) cell animations.
+// The SCATTER (Timer2) and WILD (Timer4) cell animations. SCATTER cells loop
+// through 18 frames of ImageList1; WILD cells run through 20 frames of
+// ImageList2, looping over the last ten.
 
 namespace zibor {
 struct Machine;
@@ -8,4 +10,8 @@ struct Machine;
 void ResetCellAnimations(Machine& m);
 void Timer2Tick(Machine& m);
 void Timer4Tick(Machine& m);
+
+inline constexpr int kScatterFrames = 18;
+inline constexpr int kWildFrames = 20;
+inline constexpr int kWildLoopStart = 11;
 }  // namespace zibor

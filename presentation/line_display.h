@@ -1,9 +1,17 @@
 #pragma once
-// The winning-line display: the paid lines shown one after another on Timer1.
+// The winning-line display on Timer1: the paid lines, one after another in
+// line order, nine ticks each; strokes and run cells blink against the line's
+// marker, and every ninth tick is off.
 
 namespace zibor {
 struct Machine;
 
+// Switches Timer1 on; a display that was off begins with an off tick.
 void StartLineDisplay(Machine& m);
 void Timer1Tick(Machine& m);
+
+// Ticks a line is shown for before the display moves on.
+inline constexpr int kTicksPerLine = 9;
+// Each tick holds the thread this long, events and other timers included.
+inline constexpr int kLineTickPauseMs = 150;
 }  // namespace zibor
