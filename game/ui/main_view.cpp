@@ -118,8 +118,10 @@ void MainView::paintEvent(QPaintEvent*) {
     if (marker.visible && marker.picture >= 1 && marker.picture <= 40)
       p.drawPixmap(PxPoint(MarkerLeft(n), kMarkerTop[static_cast<std::size_t>(n)]), art_.LinePicture(marker.picture));
   }
-  PaintButtons(p);
+  // Labels lie beneath the buttons, as light controls do: "Freespins Completed"
+  // must not cover Take Win.
   PaintLabels(p);
+  PaintButtons(p);
   PaintGamble(p);
 }
 
