@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "assets/ui/artwork.h"
+#include "game/commands.h"
 #include "game/machine.h"
 #include "game/startup.h"
 #include "game/ui/main_window.h"
 #include "platform/qt/first_frame_probe.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/termination_signals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,5 +23,9 @@ int main(int argc, char** argv) {
   zibor::WatchFirstFrame(&window.View());
 
   if (!zibor::LoadMainWindow(machine)) return 0;
+  // From here on a kill, Ctrl+C or a logout closes the game as its close box does.
+  // Before, one simply ends it: no player is loaded to save, and the display
+  // watchdog puts the player's mode back.
+  zibor::InstallTerminationSignals([&window] { window.RunCommand(zibor::MainCommand::CloseRequest); });
   return QApplication::exec();
 }

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <X11/Xlib.h>
+
 #include "platform/qt/desktop_dpi.h"
 
 namespace zibor {
@@ -84,8 +86,25 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
 
 int QtPlatform::DesktopDpi() { return DesktopLogicalDpi(); }
 
-bool QtPlatform::EnumDisplaySettings(int, DisplayModeRecord&) { return false; }
-void QtPlatform::ChangeDisplaySettings(const DisplayModeRecord&) {}
+XrandrDisplay* QtPlatform::Modes() {
+  if (!modesOpened_) {
+    modesOpened_ = true;
+    // Only a desktop shown through X has modes to switch; offscreen or on Wayland
+    // the game keeps to the screen it is given.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->display()) modes_ = std::make_unique<XrandrDisplay>(DisplayString(x11->display()));
+  }
+  return modes_.get();
+}
+
+bool QtPlatform::EnumDisplaySettings(int index, DisplayModeRecord& mode) {
+  XrandrDisplay* modes = Modes();
+  return modes && modes->EnumDisplaySettings(index, mode);
+}
+
+void QtPlatform::ChangeDisplaySettings(const DisplayModeRecord& mode) {
+  if (XrandrDisplay* modes = Modes()) modes->ChangeDisplaySettings(mode);
+}
 
 void QtPlatform::Quit() {
   for (auto& hook : quitHooks_) hook();

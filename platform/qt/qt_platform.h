@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/xrandr_display.h"
 #include "reels/random_source.h"
 
 namespace zibor {
@@ -47,6 +48,10 @@ class QtPlatform : public QObject, public Platform {
   std::function<void()> redraw_;
   std::vector<std::function<void()>> quitHooks_;
   RandomSource random_;
+  // Display modes of the X server Qt shows the game on; opened at the first call.
+  XrandrDisplay* Modes();
+  std::unique_ptr<XrandrDisplay> modes_;
+  bool modesOpened_ = false;
 };
 
 // The logical DPI the desktop asks for: Xft.dpi on X11, 96 when it is unset.
