@@ -1,5 +1,6 @@
 // A kill, Ctrl+C or a logout reaches the game as its close request, from the
-// event loop and not from inside the signal handler.
+// event loop and not from inside the signal handler. The test program's one
+// application object runs the loop.
 
 #include "platform/qt/termination_signals.h"
 
@@ -13,15 +14,6 @@
 
 namespace zibor {
 namespace {
-
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "termination_signals_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance()
-                                                               : new QCoreApplication(argc, argv);
-  return *app;
-}
 
 // Handles events until `done` or a generous limit (a safety net, not a timing check).
 template <typename Done>
@@ -40,7 +32,6 @@ void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminationSignalsTest : public ::testing::TestWithParam<SignalCase> {
  protected:
-  void SetUp() override { App(); }
   void TearDown() override {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
   }
@@ -69,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest,
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 TEST(TerminationSignals, ACloseRequestThatHandlesEventsIsNotEnteredAgain) {
-  App();
   int entered = 0;
   int deepest = 0;
   int depth = 0;
