@@ -79,7 +79,7 @@ std::vector<Case> Cases() {
     return f;
   };
   Bytes oddFmt = FmtChunk(mono8);
-  oddFmt.resize(oddFmt.size() - 4);  // the fmt chunk cut short of its fields
+  oddFmt.erase(oddFmt.end() - 4, oddFmt.end());  // the fmt chunk cut short of its fields
   oddFmt[4] = 12;
   return {
       {"plain mono 8-bit", Riff({FmtChunk(mono8), Chunk("data", 100, 100)}), true, 44, 100},
