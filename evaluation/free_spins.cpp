@@ -1,12 +1,107 @@
 #include "evaluation/free_spins.h"
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "game/commands.h"
 #include "game/machine.h"
+#include "game/money.h"
+#include "game/sounds.h"
 
 namespace zibor {
+namespace {
 
-// Free spins are still to come: no series is ever awarded yet.
-void AwardFreeSpins(Machine&) {}
-void CountFreeSpin(Machine&) {}
-void TimerrespinTick(Machine& m) { m.Timerrespin.SetEnabled(false); }
+constexpr std::int16_t kSpinsPerAward = 16;
+constexpr int kJingleMs = 2000;
+
+constexpr bool FitsCoins(std::int64_t amount) {
+  return amount >= std::numeric_limits<std::int32_t>::min() && amount <= std::numeric_limits<std::int32_t>::max();
+}
+
+// The play button of a bet per line: 1, 2, 3, 5, 10, 20 -> play(1..6).
+int PlayButtonOf(std::int16_t betPerLine) {
+  switch (betPerLine) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 5: return 4;
+    case 10: return 5;
+    case 20: return 6;
+    default: return 0;
+  }
+}
+
+void ShowSeriesTotal(Machine& m) {
+  m.form.LABWIN.caption = std::to_string(m.state.freeSpinsWin);
+  m.form.lblwin.caption = DollarText(m.state.freeSpinsWin);
+}
+
+// The last spin of the series: the automatic spins stop, only Take Win goes on.
+void FinishSeries(Machine& m) {
+  m.form.spinsleft.caption = "Freespins Completed          ";
+  m.form.takewin = {true, true};
+  playSound(m, Sound::sndChimeA);  // ends the looping music too
+}
+
+// Every spin of a series but the last gets its stake back, so the series costs one stake.
+void GiveStakeBack(Machine& m) {
+  PlayerRecord& p = m.currentPlayer;
+  const std::int64_t totalBet = std::int64_t{m.state.betPerLine} * m.state.linesPlayed;
+  const std::int64_t credits = p.credits + totalBet;
+  const std::int64_t wagered = p.totalWagered - totalBet;
+  const std::int64_t played = std::int64_t{p.gamesPlayed} - 1;
+  // The spin was just booked with this very stake, so each sum returns to a value it held.
+  if (!FitsCoins(credits) || !FitsCoins(wagered) || !FitsCoins(played)) return;
+  p.credits = static_cast<std::int32_t>(credits);
+  p.totalWagered = static_cast<std::int32_t>(wagered);
+  p.gamesPlayed = static_cast<std::int32_t>(played);
+}
+
+}  // namespace
+
+void AwardFreeSpins(Machine& m) {
+  MachineState& s = m.state;
+  // A series as long as the 16-bit count can hold takes no more spins.
+  if (s.freeSpinsAwarded > std::numeric_limits<std::int16_t>::max() - kSpinsPerAward) return;
+  s.freeSpinsAwarded = static_cast<std::int16_t>(s.freeSpinsAwarded + kSpinsPerAward);
+  m.form.keyPreview = false;
+  for (int i = 1; i <= 6; ++i) m.form.play[static_cast<std::size_t>(i)].visible = false;
+  for (int i = 1; i <= 5; ++i) m.form.payline[static_cast<std::size_t>(i)].visible = false;
+  m.form.COINSIN.visible = false;
+  m.form.doublebutton.visible = false;
+  m.platform.Yield();
+  playSound(m, Sound::sndFreeSpinsJingle);
+  m.platform.Pause(kJingleMs);  // handles no events: the jingle plays out alone
+  playSoundLooped(m, Sound::sndFreeSpinsLoop);
+}
+
+void CountFreeSpin(Machine& m) {
+  MachineState& s = m.state;
+  if (s.freeSpinsPlayed >= s.freeSpinsAwarded) return;
+  s.freeSpinsPlayed = static_cast<std::int16_t>(s.freeSpinsPlayed + 1);
+  m.form.spinsleft.visible = true;
+  m.form.spinsleft.caption = "     Freespins Remaining  " + std::to_string(s.freeSpinsAwarded - s.freeSpinsPlayed);
+  // The evaluation books a spin only when the series total can take its win.
+  const std::int64_t seriesTotal = std::int64_t{s.freeSpinsWin} + s.spinWin;
+  if (FitsCoins(seriesTotal)) s.freeSpinsWin = static_cast<std::int32_t>(seriesTotal);
+  ShowSeriesTotal(m);
+  if (s.freeSpinsPlayed == s.freeSpinsAwarded) {
+    FinishSeries(m);
+    return;
+  }
+  // The roll-up counts this spin on top of the series total and then switches Timerrespin on.
+  m.Timerwincounter.SetEnabled(true);
+  GiveStakeBack(m);
+}
+
+void TimerrespinTick(Machine& m) {
+  m.platform.Yield();
+  // The bet button is hidden but enabled; pressing it runs the whole next spin,
+  // whose StartSpin switches this timer off, so one tick is one spin.
+  const int button = PlayButtonOf(m.state.betPerLine);
+  if (button != 0) OnMainCommand(m, static_cast<MainCommand>(static_cast<int>(MainCommand::Play1) + button - 1));
+  m.form.keyPreview = false;
+}
 
 }  // namespace zibor

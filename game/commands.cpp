@@ -1,5 +1,7 @@
 #include "game/commands.h"
 
+#include "gamble/gamble.h"
+#include "gamble/series_collection.h"
 #include "game/exit.h"
 #include "game/machine.h"
 
@@ -10,6 +12,21 @@ void OnMainCommand(Machine& m, MainCommand command) {
     case MainCommand::mnuexit:
     case MainCommand::CloseRequest:
       ExitGame(m);
+      break;
+    case MainCommand::doublebutton:
+      DoublebuttonClick(m);
+      break;
+    case MainCommand::betred:
+      BetredClick(m);
+      break;
+    case MainCommand::betblack:
+      BetblackClick(m);
+      break;
+    case MainCommand::cancelbet:
+      CancelbetClick(m);
+      break;
+    case MainCommand::takewin:
+      TakewinClick(m);
       break;
     default:
       // The remaining commands arrive with the bets, the gamble and the menus.

@@ -46,6 +46,9 @@ struct MachineState {
   // Gamble.
   std::int32_t gambleStake = 0;
   std::int32_t collectedSeriesWin = 0;
+  // What the open gamble began from (the spin's win or the collected series
+  // total), so its collection adds only what the gamble itself gained to totalWon.
+  std::int32_t gambleBasis = 0;
 
   // Keyboard guard against a second spin.
   std::int16_t keyPressCount = 0;

@@ -1,0 +1,62 @@
+#include "gamble/series_collection.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "game/machine.h"
+#include "game/money.h"
+#include "game/sounds.h"
+
+namespace zibor {
+namespace {
+
+// The bet button of a bet per line, as the space bar presses it.
+FocusTarget BetButtonFocus(std::int16_t betPerLine) {
+  switch (betPerLine) {
+    case 1: return FocusTarget::Play1;
+    case 2: return FocusTarget::Play2;
+    case 3: return FocusTarget::Play3;
+    case 5: return FocusTarget::Play4;
+    case 10: return FocusTarget::Play5;
+    case 20: return FocusTarget::Play6;
+    default: return FocusTarget::None;
+  }
+}
+
+}  // namespace
+
+void TakewinClick(Machine& m) {
+  MachineState& s = m.state;
+  PlayerRecord& p = m.currentPlayer;
+  // Only a finished series waits to be collected.
+  if (s.freeSpinsAwarded < 1 || s.freeSpinsPlayed < s.freeSpinsAwarded) return;
+  const std::int64_t credits = std::int64_t{p.credits} + s.freeSpinsWin;
+  // A total the credit could not hold is not collected: the series waits.
+  if (credits > std::numeric_limits<std::int32_t>::max() || credits < std::numeric_limits<std::int32_t>::min()) return;
+
+  stopSound(m);
+  s.keyPressCount = 0;
+  s.freeSpinsPlayed = 0;
+  s.freeSpinsAwarded = 0;
+  s.rollCounter = 0;
+  s.rollStep = 0;
+  m.form.LABWIN.caption = std::to_string(s.freeSpinsWin);
+  m.form.lblwin.caption = DollarText(s.freeSpinsWin);
+  // Each free spin's win went into totalWon when it was evaluated.
+  p.credits = static_cast<std::int32_t>(credits);
+  ShowCredit(m);
+  s.collectedSeriesWin = s.freeSpinsWin;
+  s.freeSpinsWin = 0;
+
+  m.form.spinsleft.visible = false;
+  for (int i = 1; i <= 6; ++i) m.form.play[static_cast<std::size_t>(i)] = {true, true};
+  for (int i = 1; i <= 5; ++i) m.form.payline[static_cast<std::size_t>(i)] = {true, true};
+  m.form.COINSIN.visible = true;
+  m.form.doublebutton = {true, true};
+  m.form.takewin.visible = false;
+  m.form.keyPreview = true;
+  if (const FocusTarget target = BetButtonFocus(s.betPerLine); target != FocusTarget::None) m.form.focus = target;
+}
+
+}  // namespace zibor
