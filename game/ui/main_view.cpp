@@ -20,6 +20,9 @@ QPoint CellOrigin(int cell) {
   return PxPoint(kReelWindowLeft[static_cast<std::size_t>(reel)], kReelWindowTop + row * kCellTwips);
 }
 
+// The panel's children (picture, balls, label, buttons) stand inside its one-pixel border.
+QPoint PanelClientOrigin() { return PxPoint(kPandouble.left, kPandouble.top) + QPoint(1, 1); }
+
 QRect ButtonRect(int left, int top, int width) { return PxRect({left, top, width, kButtonHeight}); }
 
 ButtonLook LookOf(bool enabled, bool pressed) {
@@ -67,7 +70,7 @@ std::vector<MainView::Hit> MainView::Buttons() const {
   hits.push_back({MainCommand::COINSIN, PxRect(kCOINSIN), f.COINSIN.visible, f.COINSIN.enabled});
   hits.push_back({MainCommand::doublebutton, PxRect(kDoublebutton), f.doublebutton.visible, f.doublebutton.enabled});
   hits.push_back({MainCommand::takewin, PxRect(kTakewin), f.takewin.visible, f.takewin.enabled});
-  const QPoint panel = PxPoint(kPandouble.left, kPandouble.top);
+  const QPoint panel = PanelClientOrigin();
   const auto inPanel = [&](const TwipsRect& r) { return PxRect(r).translated(panel); };
   hits.push_back({MainCommand::betred, inPanel(kBetred), f.pandoubleVisible, f.betred.enabled});
   hits.push_back({MainCommand::cancelbet, inPanel(kCancelbet), f.pandoubleVisible, f.cancelbet.enabled});
@@ -201,16 +204,16 @@ void MainView::PaintGamble(QPainter& p) const {
   const QRect panel = PxRect(kPandouble);
   p.setPen(Qt::black);
   p.drawRect(panel.adjusted(0, 0, -1, -1));
-  p.drawPixmap(panel.topLeft() + QPoint(1, 1), art_.GamblePanel());
+  const QPoint origin = PanelClientOrigin();
+  p.drawPixmap(origin, art_.GamblePanel());
   for (int b = 1; b <= 16; ++b)
     if (f.ballVisible[static_cast<std::size_t>(b)])
-      p.drawPixmap(panel.topLeft() + PxPoint(kBallPosition[static_cast<std::size_t>(b)].left,
-                                             kBallPosition[static_cast<std::size_t>(b)].top),
+      p.drawPixmap(origin + PxPoint(kBallPosition[static_cast<std::size_t>(b)].left,
+                                    kBallPosition[static_cast<std::size_t>(b)].top),
                    art_.Ball());
   p.setFont(GameFont(GameFontRole::Coins));
   p.setPen(QColor(255, 0, 0));
-  p.drawText(PxRect(kRisklab).translated(panel.topLeft()), Qt::AlignCenter, QString::fromStdString(f.risklab.caption));
-  const QPoint origin = panel.topLeft();
+  p.drawText(PxRect(kRisklab).translated(origin), Qt::AlignCenter, QString::fromStdString(f.risklab.caption));
   PaintPanelButton(p, PxRect(kBetred).translated(origin), QStringLiteral("RED"), f.betred.enabled,
                    pressed_ == MainCommand::betred);
   PaintPanelButton(p, PxRect(kCancelbet).translated(origin), QStringLiteral("TAKE WIN"), f.cancelbet.enabled,
