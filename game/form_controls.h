@@ -15,17 +15,20 @@ struct Rgb {
 struct ButtonControl {
   bool visible = true;
   bool enabled = true;
+  bool operator==(const ButtonControl&) const = default;
 };
 
 struct LabelControl {
   std::string caption;
   bool visible = true;
+  bool operator==(const LabelControl&) const = default;
 };
 
 // A picture whose number picks a frame from a picture list.
 struct PictureControl {
   bool visible = true;
   int picture = 0;
+  bool operator==(const PictureControl&) const = default;
 };
 
 // A line shape, ends in window twips.
@@ -33,6 +36,7 @@ struct LineControl {
   bool visible = false;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Rgb colour;
+  bool operator==(const LineControl&) const = default;
 };
 
 // An option button: a caption, chosen or not, and a text colour of its own
@@ -42,6 +46,7 @@ struct OptionControl {
   bool value = false;
   bool redText = false;
   bool enabled = true;
+  bool operator==(const OptionControl&) const = default;
 };
 
 struct WindowControl {
@@ -50,6 +55,7 @@ struct WindowControl {
   bool enabled = true;
   int left = 0, top = 0;      // twips
   int width = 0, height = 0;  // twips
+  bool operator==(const WindowControl&) const = default;
 };
 
 }  // namespace zibor

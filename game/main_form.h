@@ -20,6 +20,7 @@ struct CellPicture {
   bool visible = false;
   CellPictureList list = CellPictureList::ImageList1;
   int picture = 19;  // the blank parchment cell
+  bool operator==(const CellPicture&) const = default;
 };
 
 struct MainForm {
@@ -49,6 +50,8 @@ struct MainForm {
   bool pandoubleVisible = false;
   std::array<bool, 17> ballVisible{};            // 1..16
   ButtonControl betred, betblack, cancelbet;
+
+  bool operator==(const MainForm&) const = default;
 
   MainForm() {
     for (int n = 1; n <= 20; ++n) l[static_cast<std::size_t>(n)].picture = n;

@@ -1,6 +1,7 @@
 #include "game/ui/main_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "game/ui/game_fonts.h"
@@ -44,6 +45,21 @@ void PaintPanelButton(QPainter& p, const QRect& r, const QString& caption, bool 
   p.drawText(r, Qt::AlignCenter, caption);
 }
 
+// The reel windows, where the strips and the cell pictures lie.
+QRegion ReelWindows() {
+  QRegion region;
+  for (int left : kReelWindowLeft) region += PxRect({left, kReelWindowTop, kReelWindowWidth, kReelWindowHeight});
+  return region;
+}
+
+// True when the forms differ in nothing but the strips and the cell pictures.
+bool OnlyReelsDiffer(const MainForm& before, const MainForm& now) {
+  MainForm moved = before;
+  moved.reelPictureTop = now.reelPictureTop;
+  moved.flasher = now.flasher;
+  return moved == now;
+}
+
 }  // namespace
 
 MainView::MainView(Machine& machine, const Artwork& art, QWidget* parent)
@@ -51,6 +67,18 @@ MainView::MainView(Machine& machine, const Artwork& art, QWidget* parent)
   setFixedSize(Px(kBackdrop.width), Px(kBackdrop.height));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void MainView::RepaintChanges() {
+  // Every layer is painted in order inside the region, so a partial repaint
+  // still shows whatever lies over or under the reels.
+  if (synced_ && OnlyReelsDiffer(*synced_, m_.form)) {
+    if (synced_->reelPictureTop != m_.form.reelPictureTop || synced_->flasher != m_.form.flasher)
+      repaint(ReelWindows());
+  } else {
+    repaint();
+  }
+  synced_ = m_.form;
 }
 
 std::vector<MainView::Hit> MainView::Buttons() const {
@@ -103,9 +131,19 @@ void MainView::mouseReleaseEvent(QMouseEvent* event) {
   update();
 }
 
-void MainView::paintEvent(QPaintEvent*) {
+void MainView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.drawPixmap(rect(), art_.Backdrop());
+  // Only what the event asks for is drawn, and the backdrop only where no
+  // strip covers it: a frame of the reel animation copies little more than
+  // the five strips.
+  const QRect dirty = event->rect();
+  const QPixmap& backdrop = art_.Backdrop();
+  if (backdrop.size() == size()) {
+    const QRegion bare = event->region() - StripCover();
+    for (const QRect& r : bare) p.drawPixmap(r, backdrop, r);
+  } else {
+    p.drawPixmap(rect(), backdrop);
+  }
   // The winning-line strokes lie beneath the reel windows.
   p.setRenderHint(QPainter::Antialiasing, true);
   for (int i = 1; i <= 6; ++i) {
@@ -118,24 +156,39 @@ void MainView::paintEvent(QPaintEvent*) {
   PaintReels(p);
   for (int n = 1; n <= 20; ++n) {
     const PictureControl& marker = m_.form.l[static_cast<std::size_t>(n)];
-    if (marker.visible && marker.picture >= 1 && marker.picture <= 40)
-      p.drawPixmap(PxPoint(MarkerLeft(n), kMarkerTop[static_cast<std::size_t>(n)]), art_.LinePicture(marker.picture));
+    const QPoint at = PxPoint(MarkerLeft(n), kMarkerTop[static_cast<std::size_t>(n)]);
+    if (marker.visible && marker.picture >= 1 && marker.picture <= 40 &&
+        dirty.intersects(QRect(at, art_.LinePicture(marker.picture).size())))
+      p.drawPixmap(at, art_.LinePicture(marker.picture));
   }
   // Labels lie beneath the buttons, as light controls do: "Freespins Completed"
   // must not cover Take Win.
-  PaintLabels(p);
-  PaintButtons(p);
+  PaintLabels(p, dirty);
+  if (dirty.bottom() >= Px(kPaylineTop)) PaintButtons(p);
   PaintGamble(p);
+}
+
+MainView::StripView MainView::VisibleStrip(int reel) const {
+  const QRect window = PxRect({kReelWindowLeft[static_cast<std::size_t>(reel - 1)], kReelWindowTop, kReelWindowWidth,
+                               kReelWindowHeight});
+  const QPixmap& strip = art_.Strip(reel);
+  const QRect placed(QPoint(window.left(), window.top() + Px(m_.form.reelPictureTop[static_cast<std::size_t>(reel)])),
+                     strip.size());
+  const QRect target = placed & window;
+  return {target, target.translated(-placed.topLeft())};
+}
+
+QRegion MainView::StripCover() const {
+  QRegion cover;
+  for (int r = 1; r <= kReelCount; ++r)
+    if (!art_.Strip(r).hasAlphaChannel()) cover += VisibleStrip(r).target;
+  return cover;
 }
 
 void MainView::PaintReels(QPainter& p) const {
   for (int r = 1; r <= kReelCount; ++r) {
-    const int left = kReelWindowLeft[static_cast<std::size_t>(r - 1)];
-    const QRect window = PxRect({left, kReelWindowTop, kReelWindowWidth, kReelWindowHeight});
-    p.save();
-    p.setClipRect(window);
-    p.drawPixmap(window.left(), window.top() + Px(m_.form.reelPictureTop[static_cast<std::size_t>(r)]), art_.Strip(r));
-    p.restore();
+    const StripView shown = VisibleStrip(r);
+    if (!shown.target.isEmpty()) p.drawPixmap(shown.target, art_.Strip(r), shown.source);
   }
   for (int c = 1; c <= 15; ++c) {
     const CellPicture& cell = m_.form.flasher[static_cast<std::size_t>(c)];
@@ -161,14 +214,15 @@ void MainView::PaintButtons(QPainter& p) const {
   }
 }
 
-void MainView::PaintLabels(QPainter& p) const {
+void MainView::PaintLabels(QPainter& p, const QRect& dirty) const {
   const MainForm& f = m_.form;
   const auto coins = [&](const LabelControl& label, const TwipsRect& at, Qt::Alignment align) {
-    if (!label.visible) return;
+    const int width = at.width > 0 ? Px(at.width) : 200;
+    const QRect box(Px(at.left), Px(at.top), width, 26);
+    if (!label.visible || !dirty.intersects(box)) return;
     p.setFont(GameFont(GameFontRole::Coins));
     p.setPen(kLabelBlue);
-    const int width = at.width > 0 ? Px(at.width) : 200;
-    p.drawText(QRect(Px(at.left), Px(at.top), width, 26), align | Qt::AlignTop, QString::fromStdString(label.caption));
+    p.drawText(box, align | Qt::AlignTop, QString::fromStdString(label.caption));
   };
   coins(f.PANELBANK, kPANELBANK, Qt::AlignLeft);
   coins(f.LABWIN, kLABWIN, Qt::AlignLeft);
@@ -176,7 +230,8 @@ void MainView::PaintLabels(QPainter& p) const {
   p.setFont(GameFont(GameFontRole::Dollars));
   p.setPen(Qt::white);
   for (const auto& [label, at] : {std::pair{&f.Lblcredit, kLblcredit}, {&f.lblwin, klblwin}, {&f.lbllast, klbllast}})
-    if (label->visible) p.drawText(PxRect(at), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label->caption));
+    if (label->visible && dirty.intersects(PxRect(at)))
+      p.drawText(PxRect(at), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label->caption));
 
   if (f.spinsleft.visible) {
     p.setFont(GameFont(GameFontRole::SpinsLeft));

@@ -27,14 +27,26 @@ class MainView : public QWidget {
   };
   std::vector<Hit> Buttons() const;
 
+  // Paints now what changed in the form model since the last call: only the
+  // reel windows when nothing else moved (each frame of the reel animation,
+  // each tick of the cell animations), else the whole view.
+  void RepaintChanges();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void PaintLabels(QPainter& p) const;
+  void PaintLabels(QPainter& p, const QRect& dirty) const;
   void PaintReels(QPainter& p) const;
+  // The part of a strip that shows in its window: where on the view, and from where in the picture.
+  struct StripView {
+    QRect target, source;
+  };
+  StripView VisibleStrip(int reel) const;
+  // Where opaque strips cover the backdrop.
+  QRegion StripCover() const;
   void PaintButtons(QPainter& p) const;
   void PaintGamble(QPainter& p) const;
   std::optional<Hit> HitAt(QPoint pos) const;
@@ -43,6 +55,7 @@ class MainView : public QWidget {
   const Artwork& art_;
   std::function<void(MainCommand)> onCommand_;
   std::optional<MainCommand> pressed_;
+  std::optional<MainForm> synced_;  // the form as RepaintChanges last painted it
 };
 
 }  // namespace zibor

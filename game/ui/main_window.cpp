@@ -55,7 +55,7 @@ void MainWindow::Sync() {
     hide();
   }
   if (isVisible() && pos() != QPoint(Px(w.left), Px(w.top))) move(Px(w.left), Px(w.top));
-  if (isVisible()) view_->repaint();
+  if (isVisible()) view_->RepaintChanges();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,52 @@ TEST_F(ReelFramesTest, EveryFrameIsOnTheScreenWhenItsPauseStarts) {
   const QImage last = Screen();
   EXPECT_GT(Mismatches(last, 5, m.state.reelTop[5] + 50), 0);
   EXPECT_EQ(Mismatches(last, 5, m.state.reelTop[5]), 0);
+}
+
+// The window repaints only what changed; whatever changed, the screen must then
+// match a full paint of the form model.
+TEST_F(ReelFramesTest, AfterEachRedrawTheScreenMatchesAFullPaintOfTheForm) {
+  window = std::make_unique<MainWindow>(m, *art_);
+  m.form.window.visible = true;
+  window->Sync();
+  QCoreApplication::processEvents();
+
+  struct Step {
+    const char* name;
+    std::function<void(MainForm&)> change;
+  };
+  const Step steps[] = {
+      {"the strips move", [](MainForm& f) { f.reelPictureTop = {0, -1500, -3000, -33000, -600, -12950}; }},
+      {"a cell picture shows", [](MainForm& f) { f.flasher[5] = {true, CellPictureList::ImageList2, 14}; }},
+      {"nothing changes", [](MainForm&) {}},
+      {"the win label counts", [](MainForm& f) { f.LABWIN.caption = "52"; }},
+      {"strokes show and a marker hides",
+       [](MainForm& f) {
+         f.Lineflash[1] = {true, 2190, 2340, 2400, 2550, {192, 0, 192}};
+         f.l[4].visible = false;
+       }},
+      {"the strips move again", [](MainForm& f) { f.reelPictureTop = {0, -32460, -9000, -4500, -21000, -45}; }},
+      {"a strip stands low in its window", [](MainForm& f) { f.reelPictureTop[2] = 1500; }},
+      {"a cell picture hides and a button greys", [](MainForm& f) {
+         f.flasher[5].visible = false;
+         f.play[3].enabled = false;
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(m.form);
+    window->Sync();
+    const QImage full = window->View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(Screen() == full);
+  }
+  // Above the strip that stands low, the window shows the backdrop.
+  const QImage screen = Screen();
+  const QImage backdrop = art_->Backdrop().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect bare(Px(kReelWindowLeft[1]), Px(kReelWindowTop), Px(kReelWindowWidth), Px(1500));
+  int wrong = 0;
+  for (int y = bare.top(); y <= bare.bottom(); ++y)
+    for (int x = bare.left(); x <= bare.right(); ++x) wrong += screen.pixel(x, y) != backdrop.pixel(x, y) ? 1 : 0;
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
