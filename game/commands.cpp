@@ -4,6 +4,8 @@
 #include "gamble/series_collection.h"
 #include "game/exit.h"
 #include "game/machine.h"
+#include "game/menu_commands.h"
+#include "info/info_windows.h"
 
 namespace zibor {
 
@@ -28,13 +30,26 @@ void OnMainCommand(Machine& m, MainCommand command) {
     case MainCommand::takewin:
       TakewinClick(m);
       break;
+    case MainCommand::mnuquickcredit:
+      QuickCredit(m);
+      break;
+    case MainCommand::mnuzerocredit:
+      ZeroCredit(m);
+      break;
+    case MainCommand::mnuplayer:
+      OptionsCommand(m);
+      break;
+    case MainCommand::mnuptble:
+      PaytableCommand(m);
+      break;
+    case MainCommand::mnuabout:
+      AboutCommand(m);
+      break;
     default:
       // The remaining commands arrive with the bets, the gamble and the menus.
       break;
   }
   m.platform.Redraw();
 }
-
-void OnMainKeyPress(Machine&, int&) {}
 
 }  // namespace zibor

@@ -12,8 +12,10 @@
 #include "game/main_form.h"
 #include "game/sounds.h"
 #include "game/timer_control.h"
+#include "info/info_forms.h"
 #include "platform/display_mode.h"
 #include "platform/platform.h"
+#include "players/options_form.h"
 #include "players/player_record.h"
 #include "players/slot_store.h"
 
@@ -30,6 +32,10 @@ struct Machine {
   std::string currentSlotFile = "zibor1.dat";
   SlotStore slotFiles;
   MainForm form;
+  // The secondary windows: options, paytable, about.
+  OptionsForm frmziboroptions;
+  PaytableForm ziborpays;
+  AboutForm aboutzibor;
   SoundBuffers sounds;
   // The display-mode module's one record, kept between its calls.
   DisplayModeRecord displayModeRecord;

@@ -1,0 +1,51 @@
+#include "game/keyboard.h"
+
+#include <limits>
+
+#include "game/commands.h"
+#include "game/machine.h"
+#include "game/sounds.h"
+
+namespace zibor {
+
+int BetButtonOf(std::int16_t betPerLine) {
+  switch (betPerLine) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 5: return 4;
+    case 10: return 5;
+    case 20: return 6;
+    default: return 0;
+  }
+}
+
+void PressPlayButton(Machine& m, int index) {
+  if (index < 1 || index > 6) return;
+  if (!m.form.play[static_cast<std::size_t>(index)].enabled) return;
+  OnMainCommand(m, static_cast<MainCommand>(static_cast<int>(MainCommand::Play1) + index - 1));
+}
+
+void OnMainKeyPress(Machine& m, int& keyAscii) {
+  if (!m.form.keyPreview) return;
+  MachineState& s = m.state;
+  const std::int32_t totalBet = std::int32_t{s.betPerLine} * s.linesPlayed;
+  if (m.currentPlayer.credits < totalBet) {
+    playSound(m, Sound::sndNoCredit);
+    m.form.SSPanel1Visible = true;
+    m.form.COINSIN.enabled = true;
+    return;
+  }
+  // A press that arrives while another is being handled (the space bar held
+  // down during a spin) only raises the count, which the press being handled
+  // sets back.
+  if (s.keyPressCount < std::numeric_limits<std::int16_t>::max()) ++s.keyPressCount;
+  if (s.keyPressCount > 1) return;
+  if (keyAscii == 32)
+    PressPlayButton(m, BetButtonOf(s.betPerLine));
+  else
+    keyAscii = 32;
+  s.keyPressCount = 0;
+}
+
+}  // namespace zibor

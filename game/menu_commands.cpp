@@ -1,0 +1,45 @@
+#include "game/menu_commands.h"
+
+#include "game/coin_math.h"
+#include "game/machine.h"
+#include "game/money.h"
+#include "game/sounds.h"
+#include "players/options_window.h"
+
+namespace zibor {
+
+void QuickCredit(Machine& m) {
+  if (m.state.freeSpinsAwarded > 0) return;
+  stopSound(m);
+  PlayerRecord& p = m.currentPlayer;
+  if (std::int64_t{p.credits} + kQuickCreditCoins <= kQuickCreditLimit) {
+    p.credits = AddCoins(p.credits, kQuickCreditCoins);
+    p.totalInvested = AddCoins(p.totalInvested, kQuickCreditCoins);
+    m.form.SSPanel1Visible = false;
+    ShowCredit(m);
+    m.form.keyPreview = true;
+  } else {
+    m.platform.ShowMessage("SLOT_ZIBOR",
+                           "Sorry... You've reached the limit, \rPlease lose some more first\r"
+                           "(Shouldn'nine take long !!!)",
+                           MessageIcon::Information);
+  }
+}
+
+void ZeroCredit(Machine& m) {
+  stopSound(m);
+  PlayerRecord& p = m.currentPlayer;
+  p.totalInvested = ClampToCoins(std::int64_t{p.totalInvested} - p.credits);
+  p.credits = 0;
+  ShowCredit(m);
+}
+
+void OptionsCommand(Machine& m) {
+  if (m.state.freeSpinsAwarded > 0 || m.form.pandoubleVisible) return;
+  stopSound(m);
+  m.form.doublebutton.enabled = false;
+  m.form.window.enabled = false;
+  ShowOptionsWindow(m);
+}
+
+}  // namespace zibor

@@ -1,0 +1,170 @@
+#include "players/options_window.h"
+
+#include "game/machine.h"
+#include "game/money.h"
+#include "game/option_group.h"
+#include "game/sounds.h"
+#include "game/startup.h"
+#include "players/name_case.h"
+#include "players/player_slots.h"
+#include "players/preferences.h"
+#include "players/record_codec.h"
+#include "players/statistics_text.h"
+
+namespace zibor {
+namespace {
+
+constexpr const char* kTitle = "SLOT_ZIBOR";
+
+void Say(Machine& m, const std::string& text) { m.platform.ShowMessage(kTitle, text, MessageIcon::Information); }
+
+void HideCellPictures(Machine& m) {
+  for (int c = 1; c <= 15; ++c) m.form.flasher[static_cast<std::size_t>(c)].visible = false;
+}
+
+// Leaving the window turns the reel speed of a new record into the fastest.
+void GiveNewPlayerASpeed(Machine& m) {
+  if (m.currentPlayer.reelSpeed == 0) m.currentPlayer.reelSpeed = 1;
+}
+
+}  // namespace
+
+int CurrentSlot(const Machine& m) {
+  for (int k = 1; k <= 6; ++k)
+    if (SlotFileName(k) == m.currentSlotFile) return k;
+  return 0;
+}
+
+void ShowOptionsWindow(Machine& m) {
+  OptionsForm& f = m.frmziboroptions;
+  f.window.visible = true;
+  f.window.left = 0;
+  f.window.top = 0;
+  m.platform.Redraw();
+  OptionsActivate(m);
+}
+
+void OptionsActivate(Machine& m) {
+  OptionsForm& f = m.frmziboroptions;
+  stopSound(m);
+  // The player in memory is the only copy of what happened since the last
+  // write: if that write or the read after it fails, the copy in memory stays.
+  const PlayerRecord inMemory = m.currentPlayer;
+  const bool written = WritePlayerSlot(m, m.currentSlotFile);
+  for (int k = 1; k <= 6; ++k) {
+    PlayerRecord slot;
+    m.slotFiles.Read(SlotFileName(k), slot);
+    OptionControl& button = f.machine[static_cast<std::size_t>(k)];
+    if (!slot.playerName || slot.playerName->empty()) {
+      button.caption = "No User Yet  ";
+    } else {
+      button.redText = true;
+      button.caption = UpperCaseName(*slot.playerName);
+    }
+  }
+  const bool reread = ReadPlayerSlot(m, m.currentSlotFile);
+  if (!written || !reread) m.currentPlayer = inMemory;
+
+  SelectWinCounterButton(m);
+  SelectSpeedButton(m);
+  const std::string name = ShownName(m.currentPlayer);
+  if (m.currentPlayer.gamesPlayed != 0) {
+    f.lblcurrentplayer.caption = kCurrentPlayer4 + name;
+    ShowStatistics(f, m.currentPlayer, StatisticsSet::A);
+  } else {
+    Say(m, "No Information On      " + name + "    Yet");
+    ShowStatistics(f, m.currentPlayer, StatisticsSet::B);
+    f.lblcurrentplayer.caption = kCurrentPlayer4 + name;
+  }
+}
+
+void MachineClick(Machine& m, int slot) {
+  if (slot < 1 || slot > 6) return;
+  OptionsForm& f = m.frmziboroptions;
+  const std::string newFile = SlotFileName(slot);
+  const bool sameSlot = newFile == m.currentSlotFile;
+  const PlayerRecord inMemory = m.currentPlayer;
+  const bool written = WritePlayerSlot(m, m.currentSlotFile);
+  m.currentSlotFile = newFile;
+  const bool read = ReadPlayerSlot(m, m.currentSlotFile);
+  // Choosing the slot already in play must not lose the player to a failed file.
+  if (sameSlot && (!written || !read)) m.currentPlayer = inMemory;
+  // Pending events run only once the slot and the player in memory agree, so a
+  // close box among them writes the right player to the right file.
+  m.form.focus = FocusTarget::OptionsNameBox;
+  ++f.player1FocusMoves;
+  m.platform.Yield();
+
+  ShowCredit(m);
+  const std::string name = ShownName(m.currentPlayer);
+  m.form.window.caption = kCaptionPrefix + name;
+  if (m.currentPlayer.gamesPlayed != 0) {
+    f.lblcurrentplayer.caption = kCurrentPlayer3 + name;
+    ShowStatistics(f, m.currentPlayer, StatisticsSet::A);
+    SelectWinCounterButton(m);
+    SelectSpeedButton(m);
+  } else {
+    Say(m, "No Information On     " + name + "   Yet");
+    f.lblcurrentplayer.caption = kCurrentPlayer4 + name;
+    ShowStatistics(f, m.currentPlayer, StatisticsSet::C);
+  }
+}
+
+void Player1KeyPress(Machine& m, int& keyAscii) {
+  if (keyAscii != 13) return;
+  keyAscii = 0;
+  OptionsForm& f = m.frmziboroptions;
+  const int k = CurrentSlot(m);
+  const std::string text = f.player1.text;
+  if (text.empty()) {
+    Say(m, "Nothing Entered");
+    f.player1.text.clear();
+    if (k != 0) f.machine[static_cast<std::size_t>(k)].caption = ShownName(m.currentPlayer);
+    f.lblcurrentplayer.caption = kCurrentPlayer2 + ShownName(m.currentPlayer);
+    return;
+  }
+  // The record holds 12 bytes of name: a longer one is refused like one past
+  // 21 characters, so no name is ever cut on its way to the file.
+  if (!NameFitsRecord(text)) {
+    Say(m, "Name Too Long");
+    f.player1.text.clear();
+    f.lblcurrentplayer.caption = kCurrentPlayer2 + ShownName(m.currentPlayer);
+    return;
+  }
+  m.currentPlayer.playerName = text;
+  f.player1.text.clear();
+  f.lblcurrentplayer.caption = kCurrentPlayer2 + ShownName(m.currentPlayer);
+  ShowCredit(m);
+  m.form.window.caption = kCaptionPrefix + ShownName(m.currentPlayer);
+  if (k != 0) {
+    Select(f.machine, static_cast<std::size_t>(k), [&] { MachineClick(m, k); });
+    f.machine[static_cast<std::size_t>(k)].caption = ShownName(m.currentPlayer);
+  }
+  if (m.currentPlayer.gamesPlayed == 0) {
+    ShowStatistics(f, m.currentPlayer, StatisticsSet::C);
+    f.player1.text.clear();
+  }
+}
+
+void BtnokplayerClick(Machine& m) {
+  stopSound(m);
+  WritePlayerSlot(m, m.currentSlotFile);
+  m.frmziboroptions.player1.text.clear();
+  m.form.window.enabled = true;
+  m.form.window.visible = true;
+  HideCellPictures(m);
+  GiveNewPlayerASpeed(m);
+  m.frmziboroptions.window.visible = false;
+}
+
+void OptionsCloseBox(Machine& m) {
+  m.form.window.enabled = true;
+  HideCellPictures(m);
+  m.form.doublebutton.enabled = false;
+  GiveNewPlayerASpeed(m);
+  stopSound(m);
+  WritePlayerSlot(m, m.currentSlotFile);
+  m.frmziboroptions = OptionsForm{};
+}
+
+}  // namespace zibor

@@ -1,0 +1,77 @@
+#include "game/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "game/commands.h"
+#include "tests/support/game_machine.h"
+
+namespace zibor {
+namespace {
+
+using testing::GameMachineTest;
+
+TEST(BetButtonOf, EachBetHasItsButtonAndNoOtherBetHasOne) {
+  const std::pair<std::int16_t, int> cases[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 5}, {20, 6},
+                                                {0, 0}, {4, 0}, {-1, 0}, {40, 0}};
+  for (const auto& [bet, button] : cases) EXPECT_EQ(BetButtonOf(bet), button) << bet;
+}
+
+// One key press in one situation of the main window.
+struct KeyCase {
+  const char* situation;
+  std::int32_t credits;
+  std::int16_t betPerLine, linesPlayed;
+  std::int16_t keyPressCountBefore;
+  bool keyPreview;
+  bool play5Enabled;
+  int key;
+  // What follows.
+  int keyAfter;
+  std::int16_t keyPressCountAfter;
+  bool warned;    // sndNoCredit, "Not enough credit !" and COINSIN enabled
+  bool pressed;   // a bet button reached its Click
+};
+
+class KeyboardTest : public GameMachineTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyboardTest, KeyPress) {
+  const KeyCase& c = GetParam();
+  m.currentPlayer.credits = c.credits;
+  m.state.betPerLine = c.betPerLine;
+  m.state.linesPlayed = c.linesPlayed;
+  m.state.keyPressCount = c.keyPressCountBefore;
+  m.form.keyPreview = c.keyPreview;
+  m.form.play[5].enabled = c.play5Enabled;
+  m.form.COINSIN.enabled = false;
+
+  int key = c.key;
+  OnMainKeyPress(m, key);
+
+  EXPECT_EQ(key, c.keyAfter);
+  EXPECT_EQ(m.state.keyPressCount, c.keyPressCountAfter);
+  EXPECT_EQ(m.form.SSPanel1Visible, c.warned);
+  EXPECT_EQ(m.form.COINSIN.enabled, c.warned);
+  EXPECT_EQ(SoundsPlayed(), c.warned ? std::vector<Sound>{Sound::sndNoCredit} : std::vector<Sound>{});
+  // A Click of a bet button runs through the main window's command handler,
+  // which repaints when it ends; nothing else here repaints.
+  EXPECT_EQ(platform.redrawCount > 0, c.pressed);
+  EXPECT_EQ(m.currentPlayer.credits, c.credits) << "the key itself moves no coin";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, KeyboardTest,
+    ::testing::Values(
+        KeyCase{"ShortCreditAnyKey", 150, 10, 20, 0, true, true, 'a', 'a', 0, true, false},
+        KeyCase{"ShortCreditSpace", 199, 10, 20, 0, true, true, ' ', ' ', 0, true, false},
+        KeyCase{"ShortCreditLeavesTheCountAlone", 150, 10, 20, 1, true, true, ' ', ' ', 1, true, false},
+        KeyCase{"SecondPressDuringASpin", 1000, 10, 20, 1, true, true, ' ', ' ', 2, false, false},
+        KeyCase{"NoBetYet", 0, 0, 20, 0, true, true, ' ', ' ', 0, false, false},
+        KeyCase{"OtherCharacterBecomesASpace", 1000, 10, 20, 0, true, true, 'x', ' ', 0, false, false},
+        KeyCase{"EnterBecomesASpace", 1000, 10, 20, 0, true, true, 13, ' ', 0, false, false},
+        KeyCase{"KeyPreviewOff", 150, 10, 20, 0, false, true, ' ', ' ', 0, false, false},
+        KeyCase{"BetTenOnTwentyLinesPressesPlay5", 200, 10, 20, 0, true, true, ' ', ' ', 0, false, true},
+        KeyCase{"DisabledButtonDoesNothing", 1000, 10, 20, 0, true, false, ' ', ' ', 0, false, false}),
+    [](const auto& info) { return std::string(info.param.situation); });
+
+}  // namespace
+}  // namespace zibor
