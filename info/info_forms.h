@@ -16,8 +16,6 @@ inline constexpr const char* kBtnunloadpaysCaption = "Close Paytable";
 
 struct PaytableForm {
   WindowControl window{kPaytableCaption, false, true, 0, 0, 7785, 6630};
-  // The window is sizable: the player may maximise or minimise it.
-  WindowState state = WindowState::Normal;
 };
 
 inline constexpr const char* kAboutTitleText = "Slot Zibor\nVersion 1.0";

@@ -32,8 +32,9 @@ void PaytableCommand(Machine& m) {
   m.form.window.enabled = false;
   m.ziborpays = PaytableForm{};
   m.ziborpays.window.visible = true;
-  // CenterForm: the paytable is its own reference.
-  PlaceAtCorner(m.ziborpays.window, m.ziborpays.state);
+  // CenterForm: the paytable is its own reference, and a window just loaded
+  // is in its normal state.
+  PlaceAtCorner(m.ziborpays.window, WindowState::Normal);
 }
 
 void AboutCommand(Machine& m) {
