@@ -55,12 +55,17 @@ TEST_F(Spin, TheStepsComeInTheirOrder) {
   platform.events.clear();
   Press(kNoWin);
 
-  EXPECT_EQ(platform.events,
-            (std::vector<std::string>{"stop", "disarm Timer1", "disarm Timer2", "disarm Timer4",
-                                      "disarm Timerwincounter", "disarm Timerrespin", "yield", "yield", "yield",
-                                      "yield", "redraw", "yield"}));
+  // The reel animation's frames aside (a pause and a redraw each), with a
+  // landing sound for each reel.
+  std::vector<std::string> steps;
+  for (const auto& e : platform.events)
+    if (e != "redraw" && e.rfind("pause ", 0) != 0) steps.push_back(e);
+  EXPECT_EQ(steps, (std::vector<std::string>{"stop", "disarm Timer1", "disarm Timer2", "disarm Timer4",
+                                             "disarm Timerwincounter", "disarm Timerrespin", "yield", "yield",
+                                             "yield", "yield", "play", "play", "play", "play", "play", "yield",
+                                             "yield"}));
   const auto& at = platform.atYield;
-  ASSERT_EQ(at.size(), 5u);
+  ASSERT_EQ(at.size(), 6u);
   // The reset's first yield: the bet taken nowhere yet, the cells not yet cleared.
   EXPECT_EQ(at[0].LABWIN, "Good Luck");
   EXPECT_FALSE(at[0].playEnabled);
@@ -75,10 +80,11 @@ TEST_F(Spin, TheStepsComeInTheirOrder) {
   EXPECT_EQ(at[3].LABLAST, "20");
   EXPECT_EQ(at[3].reel1Top, 0);
   EXPECT_EQ(at[3].LABWIN, "Good Luck");
-  // The spin request's own yield: the reels at rest, the buttons still off.
+  // The roll-up's yield comes after the reels have landed.
   EXPECT_EQ(at[4].reel1Top, -3000);
-  EXPECT_EQ(at[4].LABWIN, "No Win");
-  EXPECT_FALSE(at[4].playEnabled);
+  // The spin request's own yield: the spin settled, the buttons still off.
+  EXPECT_EQ(at[5].LABWIN, "No Win");
+  EXPECT_FALSE(at[5].playEnabled);
   EXPECT_TRUE(m.form.play[1].enabled);
   EXPECT_TRUE(m.form.payline[5].enabled);
   EXPECT_TRUE(m.form.COINSIN.enabled);
@@ -161,8 +167,6 @@ TEST_F(Spin, TheReturnGuardVoidsABigWinAboveItsPercentage) {
     p.totalWon = c.wonBefore;
     p.totalWagered = 980;
     p.gamesPlayed = 49;
-    std::vector<int> tops;
-    s.platform.onRedraw = [&] { tops.push_back(s.m.form.reelPictureTop[1]); };
     s.platform.ScriptStops({1, 3, 1, 1, 1, 2, 3, 2, 1, 1});  // two SCATTERs, then nothing
     PlayClick(s.m, 1);
     const std::int32_t win = c.voids ? 0 : 40;
@@ -175,8 +179,12 @@ TEST_F(Spin, TheReturnGuardVoidsABigWinAboveItsPercentage) {
     EXPECT_EQ(s.m.state.scatterCount, c.voids ? 0 : 2);
     EXPECT_EQ(s.m.Timer2.Enabled(), !c.voids);
     EXPECT_EQ(s.m.form.LABWIN.caption, c.voids ? "No Win" : "Good Luck");
-    // Reel 1 rests at stop 1 in the void outcome, stop 2 in the next one.
-    EXPECT_EQ(tops, std::vector<int>{c.voids ? -3000 : -1500});
+    // One animation only, landing on the outcome that stands: reel 1 rests at
+    // stop 1 in the void outcome, stop 2 in the next one.
+    int landings = 0;
+    for (const auto& w : s.platform.waves) landings += w.wave == s.Wave(Sound::sndReelStop) ? 1 : 0;
+    EXPECT_EQ(landings, 5);
+    EXPECT_EQ(s.m.form.reelPictureTop[1], c.voids ? -3000 : -1500);
   }
 }
 
