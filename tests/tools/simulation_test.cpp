@@ -10,9 +10,11 @@ TEST(Simulation, PlaysTheSpinsThroughTheHandlersWithTheGuard) {
   const SimulationOptions options{.spins = 3000, .seed = 11, .lines = 10, .bet = 2};
   const auto first = Simulate(options, error);
   ASSERT_TRUE(first) << error;
-  EXPECT_EQ(first->spins, 3000);
-  EXPECT_EQ(first->gamesPlayed, 3000);
-  EXPECT_EQ(first->totalWagered, 3000 * 20);
+  EXPECT_GE(first->spins, 3000);
+  EXPECT_GT(first->spins, first->paidSpins) << "free spins were played";
+  // A series, free spins and all, counts as the one paid spin that won it.
+  EXPECT_EQ(first->gamesPlayed, first->paidSpins);
+  EXPECT_EQ(first->totalWagered, first->paidSpins * 20);
   // Without the return guard a spin returns about 170 %; with it the player's
   // return is held where the guard starts to void.
   EXPECT_GT(first->LifetimeReturnPercent(), 80.0);

@@ -49,6 +49,7 @@ std::optional<SimulationResult> Simulate(const SimulationOptions& options, std::
     const std::int32_t gamesBefore = m.currentPlayer.gamesPlayed;
     PlayClick(m, playButton);
     ++result.spins;
+    ++result.paidSpins;
     // A series plays itself on its timers; follow the clock until it is finished.
     std::int16_t played = m.state.freeSpinsPlayed;
     std::int64_t stillSince = platform.Now();

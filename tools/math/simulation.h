@@ -16,7 +16,8 @@ struct SimulationOptions {
 };
 
 struct SimulationResult {
-  std::int64_t spins = 0;  // at least the spins asked for: a series is played to its end
+  std::int64_t spins = 0;      // at least the spins asked for: a series is played to its end
+  std::int64_t paidSpins = 0;  // presses of the bet button; each series costs one of them
   std::int32_t totalWon = 0;
   std::int32_t totalWagered = 0;
   std::int32_t gamesPlayed = 0;

@@ -91,6 +91,7 @@ int RunSimulation(int argc, char** argv) {
   std::printf("lines: %d\n", options.lines);
   std::printf("bet: %d\n", options.bet);
   std::printf("spins: %lld\n", static_cast<long long>(result->spins));
+  std::printf("paid_spins: %lld\n", static_cast<long long>(result->paidSpins));
   std::printf("lifetime_return_percent: %.6f\n", result->LifetimeReturnPercent());
   std::printf("games_played: %d\n", result->gamesPlayed);
   return 0;
