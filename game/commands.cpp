@@ -2,6 +2,7 @@
 
 #include "gamble/gamble.h"
 #include "gamble/series_collection.h"
+#include "game/bets.h"
 #include "game/exit.h"
 #include "game/machine.h"
 #include "game/menu_commands.h"
@@ -44,6 +45,24 @@ void OnMainCommand(Machine& m, MainCommand command) {
       break;
     case MainCommand::mnuabout:
       AboutCommand(m);
+      break;
+    case MainCommand::Payline1:
+    case MainCommand::Payline2:
+    case MainCommand::Payline3:
+    case MainCommand::Payline4:
+    case MainCommand::Payline5:
+      PaylineClick(m, static_cast<int>(command) - static_cast<int>(MainCommand::Payline1) + 1);
+      break;
+    case MainCommand::Play1:
+    case MainCommand::Play2:
+    case MainCommand::Play3:
+    case MainCommand::Play4:
+    case MainCommand::Play5:
+    case MainCommand::Play6:
+      PlayClick(m, static_cast<int>(command) - static_cast<int>(MainCommand::Play1) + 1);
+      break;
+    case MainCommand::COINSIN:
+      COINSINClick(m);
       break;
     default:
       // The remaining commands arrive with the bets, the gamble and the menus.

@@ -1,10 +1,17 @@
-// zibor-math: the game's math for the people who build it.
-//   zibor-math                 the odds of one spin at 1, 5, 10, 15 and 20 lines,
-//                              by enumerating every combination of stops
+// zibor-math: the game's math for the people who build the game.
+//   zibor-math
+//       the odds of one spin at 1, 5, 10, 15 and 20 lines, by enumerating every
+//       combination of stops through the game's rules
+//   zibor-math --simulate N [--seed S] [--lines L] [--bet B]
+//       N spins (free spins included) through the game's handlers on the virtual
+//       platform, return guard included, from a new player
 #include <chrono>
 #include <cstdio>
+#include <random>
+#include <string>
 #include <string_view>
 
+#include "tools/math/simulation.h"
 #include "tools/math/spin_enumeration.h"
 
 namespace {
@@ -36,10 +43,64 @@ int Report() {
   return 0;
 }
 
+int Usage(const char* program) {
+  std::fprintf(stderr, "usage: %s\n       %s --simulate N [--seed S] [--lines L] [--bet B]\n", program, program);
+  return 2;
+}
+
+// A whole decimal number in [low, high], or nothing.
+bool ParseNumber(std::string_view text, long long low, long long high, long long& out) {
+  if (text.empty()) return false;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    const int digit = c - '0';
+    if (value > (high - digit) / 10) return false;  // past the limit, and never past the type
+    value = value * 10 + digit;
+  }
+  if (value < low) return false;
+  out = value;
+  return true;
+}
+
+int RunSimulation(int argc, char** argv) {
+  SimulationOptions options;
+  options.seed = std::random_device{}();
+  long long value = 0;
+  if (argc < 3 || !ParseNumber(argv[2], 1, 1'000'000'000'000LL, value)) return Usage(argv[0]);
+  options.spins = value;
+  for (int i = 3; i < argc; i += 2) {
+    const std::string_view flag = argv[i];
+    if (i + 1 >= argc) return Usage(argv[0]);
+    if (flag == "--seed" && ParseNumber(argv[i + 1], 0, INT64_MAX, value))
+      options.seed = static_cast<std::uint64_t>(value);
+    else if (flag == "--lines" && ParseNumber(argv[i + 1], 1, 20, value))
+      options.lines = static_cast<std::int16_t>(value);
+    else if (flag == "--bet" && ParseNumber(argv[i + 1], 1, 20, value))
+      options.bet = static_cast<std::int16_t>(value);
+    else
+      return Usage(argv[0]);
+  }
+  std::string error;
+  const auto result = Simulate(options, error);
+  if (!result) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+    return 1;
+  }
+  std::printf("seed: %llu\n", static_cast<unsigned long long>(options.seed));
+  std::printf("lines: %d\n", options.lines);
+  std::printf("bet: %d\n", options.bet);
+  std::printf("spins: %lld\n", static_cast<long long>(result->spins));
+  std::printf("paid_spins: %lld\n", static_cast<long long>(result->paidSpins));
+  std::printf("lifetime_return_percent: %.6f\n", result->LifetimeReturnPercent());
+  std::printf("games_played: %d\n", result->gamesPlayed);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 1) return Report();
-  std::fprintf(stderr, "usage: %s\n", argv[0]);
-  return 2;
+  if (std::string_view(argv[1]) == "--simulate") return RunSimulation(argc, argv);
+  return Usage(argv[0]);
 }

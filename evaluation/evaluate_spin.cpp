@@ -1,0 +1,119 @@
+#include "evaluation/evaluate_spin.h"
+
+#include <string>
+
+#include "evaluation/free_spins.h"
+#include "evaluation/line_evaluation.h"
+#include "evaluation/return_guard.h"
+#include "game/bets.h"
+#include "game/checked_sum.h"
+#include "game/machine.h"
+#include "game/money.h"
+#include "presentation/line_display.h"
+#include "presentation/roll_up.h"
+#include "reels/reel_animation.h"
+
+namespace zibor {
+namespace {
+
+bool SeriesExists(const MachineState& s) { return s.freeSpinsAwarded >= 1; }
+
+// The statistics and the credit after booking a spin, in 64 bits.
+struct Booking {
+  std::int64_t totalWon, totalWagered, gamesPlayed, credits;
+};
+
+Booking BookingOf(const PlayerRecord& p, std::int32_t spinWin, std::int16_t totalBet) {
+  return {std::int64_t{p.totalWon} + spinWin, std::int64_t{p.totalWagered} + totalBet,
+          std::int64_t{p.gamesPlayed} + 1, std::int64_t{p.credits} - totalBet};
+}
+
+// Every sum of the booking, and the credit once a paid spin's win is added, must
+// fit in 32 bits; otherwise the spin is refused whole.
+// The win goes either into the credit or into the series total (an award in this
+// very spin decides which), so both must be able to take it.
+bool BookingFits(const Booking& b, const MachineState& s) {
+  const std::int64_t settled = b.credits + s.spinWin;
+  const std::int64_t seriesTotal = std::int64_t{s.freeSpinsWin} + s.spinWin;
+  return FitsInt32(b.totalWon) && FitsInt32(b.totalWagered) && FitsInt32(b.gamesPlayed) && FitsInt32(b.credits) &&
+         FitsInt32(settled) && FitsInt32(seriesTotal);
+}
+
+// Forgets the outcome's win, so nothing of it is shown.
+void DropOutcome(Machine& m) {
+  m.state.spinWin = 0;
+  m.state.scatterCount = 0;
+  m.state.bestCount = {};
+}
+
+void StartPresentation(Machine& m) {
+  const MachineState& s = m.state;
+  bool wild = false, paidLine = false;
+  for (int n = 1; n <= kLineCount; ++n) {
+    wild = wild || s.wildOnLine[static_cast<std::size_t>(n)] != 0;
+    paidLine = paidLine || s.bestCount[static_cast<std::size_t>(n)] >= 2;
+  }
+  if (wild) m.Timer4.SetEnabled(true);
+  if (paidLine) StartLineDisplay(m);
+  if (s.scatterCount >= 2) m.Timer2.SetEnabled(true);
+}
+
+}  // namespace
+
+SpinVerdict EvaluateSpin(Machine& m) {
+  MachineState& s = m.state;
+  PlayerRecord& p = m.currentPlayer;
+  if (p.reelSpeed == 0) p.reelSpeed = 1;
+  if (!SeriesExists(s)) s.freeSpinsWin = 0;
+  s.spinWin = 0;
+  s.gambleStake = 0;
+  s.lineWon = {};
+  s.spinWin += ScatterPay(s.scatterCount, s.betPerLine, s.linesPlayed);
+  s.spinWin += PayLines(s.lineHits, s.wildOnLine, s.betPerLine, s.linesPlayed, s.bestCount, s.lineWon);
+  if (s.spinWin > 0) s.rollStep = 1;
+
+  const std::int16_t totalBet = TotalBet(s);
+  const Booking booked = BookingOf(p, s.spinWin, totalBet);
+  if (!BookingFits(booked, s)) {
+    DropOutcome(m);
+    return SpinVerdict::Refused;
+  }
+  p.totalWon = static_cast<std::int32_t>(booked.totalWon);
+  p.totalWagered = static_cast<std::int32_t>(booked.totalWagered);
+  p.gamesPlayed = static_cast<std::int32_t>(booked.gamesPlayed);
+  p.credits = static_cast<std::int32_t>(booked.credits);
+  m.form.LABLAST.caption = std::to_string(totalBet);
+
+  if (ReturnGuardVoids(p.totalWon, p.totalWagered, s.spinWin, totalBet)) {
+    // Undoing the booking only returns each field to its value before it.
+    p.totalWagered -= totalBet;
+    p.totalWon -= s.spinWin;
+    p.credits += totalBet;
+    p.gamesPlayed -= 1;
+    m.Timer1.SetEnabled(false);
+    m.Timerwincounter.SetEnabled(false);
+    DropOutcome(m);
+    return SpinVerdict::Voided;
+  }
+
+  if (!SeriesExists(s)) ShowCredit(m);
+  m.platform.Yield();
+  AnimateReels(m);
+  StartPresentation(m);
+  if (s.scatterCount >= 3) AwardFreeSpins(m);
+  if (!SeriesExists(s)) StartRollUp(m, s.spinWin);
+
+  if (s.freeSpinsPlayed < s.freeSpinsAwarded) {
+    CountFreeSpin(m);
+    return SpinVerdict::Stands;
+  }
+  p.credits += s.spinWin;  // fits: checked with the booking
+  if (s.spinWin > 0)
+    m.Timerwincounter.SetEnabled(true);
+  else
+    m.form.LABWIN.caption = "No Win";
+  if (s.spinWin >= 1 && !SeriesExists(s)) m.form.doublebutton.enabled = true;
+  return SpinVerdict::Stands;
+}
+
+}  // namespace zibor
