@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/commands.h"
 #include "tests/support/game_machine.h"
 
@@ -50,12 +52,29 @@ TEST_P(KeyboardTest, KeyPress) {
   EXPECT_EQ(key, c.keyAfter);
   EXPECT_EQ(m.state.keyPressCount, c.keyPressCountAfter);
   EXPECT_EQ(m.form.SSPanel1Visible, c.warned);
-  EXPECT_EQ(m.form.COINSIN.enabled, c.warned);
-  EXPECT_EQ(SoundsPlayed(), c.warned ? std::vector<Sound>{Sound::sndNoCredit} : std::vector<Sound>{});
+  // A spin ends by enabling the buttons again, COINSIN among them.
+  EXPECT_EQ(m.form.COINSIN.enabled, c.warned || c.pressed);
+  const auto sounds = SoundsPlayed();
+  if (c.warned) {
+    EXPECT_EQ(sounds, std::vector<Sound>{Sound::sndNoCredit});
+  } else {
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Sound::sndNoCredit), 0);
+    // Only a spin makes a sound: its reels land.
+    if (!c.pressed) EXPECT_TRUE(sounds.empty());
+  }
   // A Click of a bet button runs through the main window's command handler,
   // which repaints when it ends; nothing else here repaints.
   EXPECT_EQ(platform.redrawCount > 0, c.pressed);
-  EXPECT_EQ(m.currentPlayer.credits, c.credits) << "the key itself moves no coin";
+  if (c.pressed) {
+    // The space bar ran the whole spin at the current bet: booked once, and the
+    // credit is what was left after the bet plus the win.
+    EXPECT_EQ(m.currentPlayer.gamesPlayed, 1);
+    EXPECT_EQ(m.currentPlayer.totalWagered, std::int32_t{c.betPerLine} * c.linesPlayed);
+    EXPECT_EQ(m.currentPlayer.credits, c.credits - std::int32_t{c.betPerLine} * c.linesPlayed + m.state.spinWin);
+  } else {
+    EXPECT_EQ(m.currentPlayer.gamesPlayed, 0);
+    EXPECT_EQ(m.currentPlayer.credits, c.credits) << "the key itself moves no coin";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
