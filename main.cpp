@@ -1,4 +1,5 @@
-// Slot Zibor: builds the desktop platform, the game and its main window.
+// Slot Zibor: builds the desktop platform, the game, its main window and the three
+// secondary windows.
 
 #include <QApplication>
 
@@ -7,9 +8,12 @@
 #include "game/machine.h"
 #include "game/startup.h"
 #include "game/ui/main_window.h"
+#include "info/ui/about_window.h"
+#include "info/ui/paytable_window.h"
 #include "platform/qt/first_frame_probe.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
+#include "players/ui/options_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,6 +23,13 @@ int main(int argc, char** argv) {
   zibor::Machine machine(platform);
   const zibor::Artwork art;
   zibor::MainWindow window(machine, art);
+  // The secondary windows have no parent: a disabled main window must not disable them.
+  zibor::OptionsWindow options(machine, art);
+  zibor::PaytableWindow paytable(machine, art);
+  zibor::AboutWindow about(machine, art);
+  window.AddCompanion([&options] { options.Sync(); });
+  window.AddCompanion([&paytable] { paytable.Sync(); });
+  window.AddCompanion([&about] { about.Sync(); });
   platform.SetRedrawHook([&window] { window.Sync(); });
   zibor::WatchFirstFrame(&window.View());
 

@@ -14,9 +14,11 @@ inline constexpr TwipsRect kLblDescription{120, 960, 5535, 450};
 inline constexpr TwipsRect kCmdSysInfo{120, 2040, 1245, 345};
 inline constexpr TwipsRect kCmdOK{1440, 2040, 1260, 345};
 
-// Client areas: the window sizes less a thin border and the caption bar.
-inline constexpr int kPaytableClientWidth = 7785 - 120;
-inline constexpr int kPaytableClientHeight = 6630 - 405;
+// The paytable opens large enough to show the whole picture, rules included;
+// it can be sized from there.
+inline constexpr int kPaytableClientWidth = 7755;
+inline constexpr int kPaytableClientHeight = 6855;
+// The about window: its size less a thin border and the caption bar.
 inline constexpr int kAboutClientWidth = 5730 - 90;
 inline constexpr int kAboutClientHeight = 2805 - 375;
 

@@ -6,9 +6,10 @@
 
 namespace zibor {
 
-// The client area: the design size less the border and the caption bar.
+// The client area holds the whole of Framemain, so the last line of Label9
+// shows whatever the height of the desktop's caption bar.
 inline constexpr int kOptionsClientWidth = 9255;
-inline constexpr int kOptionsClientHeight = 4215;
+inline constexpr int kOptionsClientHeight = 4455;
 
 inline constexpr TwipsRect kFramemain{0, 120, 9255, 4335};
 

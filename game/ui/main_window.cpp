@@ -56,6 +56,7 @@ void MainWindow::Sync() {
   }
   if (isVisible() && pos() != QPoint(Px(w.left), Px(w.top))) move(Px(w.left), Px(w.top));
   if (isVisible()) view_->RepaintChanges();
+  for (const auto& sync : companions_) sync();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,8 @@
 // the form model's caption, place and enabled state.
 
 #include <QMainWindow>
+#include <functional>
+#include <vector>
 
 #include "assets/ui/artwork.h"
 #include "game/machine.h"
@@ -19,6 +21,8 @@ class MainWindow : public QMainWindow {
   void Sync();
   MainView& View() { return *view_; }
   void RunCommand(MainCommand command);
+  // The secondary windows follow their form models at every Sync too.
+  void AddCompanion(std::function<void()> sync) { companions_.push_back(std::move(sync)); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -27,6 +31,7 @@ class MainWindow : public QMainWindow {
  private:
   Machine& m_;
   MainView* view_;
+  std::vector<std::function<void()>> companions_;
 };
 
 }  // namespace zibor

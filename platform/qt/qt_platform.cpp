@@ -76,11 +76,17 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::LoadResource(const std::str
 }
 
 void QtPlatform::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  // What the game has just set shows behind the box.
+  Redraw();
   // The game separates lines with carriage returns; Qt breaks lines on line feeds.
   QString shown = QString::fromStdString(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // A disabled window (the main window while a secondary one is open) would
+  // disable the box with it: such a box stands on its own.
+  QWidget* owner = QApplication::activeWindow();
+  if (owner != nullptr && !owner->isEnabled()) owner = nullptr;
   QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                  QString::fromStdString(title), shown, QMessageBox::Ok, QApplication::activeWindow());
+                  QString::fromStdString(title), shown, QMessageBox::Ok, owner);
   box.exec();
 }
 

@@ -8,7 +8,16 @@
 
 namespace zibor::e2e {
 
-XConnection::XConnection(const std::string& display) { display_ = XOpenDisplay(display.c_str()); }
+namespace {
+// Windows come and go while a test looks at them: a window destroyed between
+// finding it and reading it is not an error worth ending the test for.
+int IgnoreError(::Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
+XConnection::XConnection(const std::string& display) {
+  XSetErrorHandler(IgnoreError);
+  display_ = XOpenDisplay(display.c_str());
+}
 
 XConnection::~XConnection() {
   if (display_) XCloseDisplay(display_);

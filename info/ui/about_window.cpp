@@ -1,0 +1,71 @@
+#include "info/ui/about_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/ui/dialog_fonts.h"
+#include "game/ui/twips.h"
+#include "info/info_forms.h"
+#include "info/info_layout.h"
+#include "info/info_windows.h"
+
+namespace zibor {
+
+AboutWindow::AboutWindow(Machine& machine, const Artwork& art) : m_(machine) {
+  setObjectName(QStringLiteral("aboutzibor"));
+  setWindowIcon(art.AppIcon());
+  setFont(SansSerifFont(8.25, false));
+  // A fixed dialog border with no minimise or maximise button; a tool window
+  // stays out of the task bar.
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(Px(kAboutClientWidth), Px(kAboutClientHeight));
+
+  auto* picIcon = new QLabel(this);
+  picIcon->setGeometry(PxRect(kPicIcon));
+  picIcon->setPixmap(art.AppIcon().pixmap(Px(kPicIcon.width), Px(kPicIcon.height)));
+
+  lblTitle_ = new QLabel(QString::fromUtf8(kAboutTitleText), this);
+  lblTitle_->setGeometry(PxRect(kLblTitle));
+  lblTitle_->setFont(SansSerifFont(12, true));
+  lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblDescription_ = new QLabel(QString::fromUtf8(kAboutDescriptionText), this);
+  lblDescription_->setGeometry(PxRect(kLblDescription));
+  lblDescription_->setWordWrap(true);
+
+  auto* sysInfo = new QPushButton(QString::fromUtf8(kCmdSysInfoCaption), this);
+  sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+  sysInfo->setGeometry(PxRect(kCmdSysInfo));
+  connect(sysInfo, &QPushButton::clicked, this, [this] { OnInfoCommand(m_, InfoCommand::cmdSysInfo); });
+  auto* ok = new QPushButton(QString::fromUtf8(kCmdOKCaption), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setGeometry(PxRect(kCmdOK));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { OnInfoCommand(m_, InfoCommand::cmdOK); });
+}
+
+void AboutWindow::Sync() {
+  const AboutForm& a = m_.aboutzibor;
+  const QString caption = QString::fromStdString(a.window.caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  lblTitle_->setVisible(a.lblTitle.visible);
+  lblDescription_->setVisible(a.lblDescription.visible);
+  if (a.window.visible && !isVisible()) {
+    move(Px(a.window.left), Px(a.window.top));
+    show();
+    raise();
+    activateWindow();
+  } else if (!a.window.visible && isVisible()) {
+    hide();
+  }
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnInfoCommand(m_, InfoCommand::AboutCloseRequest);
+}
+
+void AboutWindow::reject() { OnInfoCommand(m_, InfoCommand::cmdOK); }
+
+}  // namespace zibor

@@ -1,0 +1,57 @@
+#include "info/ui/paytable_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/ui/dialog_fonts.h"
+#include "game/ui/twips.h"
+#include "info/info_forms.h"
+#include "info/info_layout.h"
+#include "info/info_windows.h"
+
+namespace zibor {
+
+PaytableWindow::PaytableWindow(Machine& machine, const Artwork& art) : m_(machine) {
+  setObjectName(QStringLiteral("ziborpays"));
+  setWindowIcon(art.AppIcon());
+  setFont(SansSerifFont(8.25, false));
+  resize(Px(kPaytableClientWidth), Px(kPaytableClientHeight));
+
+  auto* image1 = new QLabel(this);
+  image1->setObjectName(QStringLiteral("Image1"));
+  image1->setGeometry(PxRect(kImage1));
+  image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  image1->setScaledContents(true);
+  image1->setPixmap(art.PaytablePicture());
+
+  auto* close = new QPushButton(QString::fromUtf8(kBtnunloadpaysCaption), this);
+  close->setObjectName(QStringLiteral("btnunloadpays"));
+  close->setGeometry(PxRect(kBtnunloadpays));
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, [this] { OnInfoCommand(m_, InfoCommand::btnunloadpays); });
+}
+
+void PaytableWindow::Sync() {
+  const WindowControl& w = m_.ziborpays.window;
+  const QString caption = QString::fromStdString(w.caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  if (w.visible && !isVisible()) {
+    // Loaded afresh each time: its normal size, at its place.
+    setWindowState(Qt::WindowNoState);
+    resize(Px(kPaytableClientWidth), Px(kPaytableClientHeight));
+    move(Px(w.left), Px(w.top));
+    show();
+    raise();
+    activateWindow();
+  } else if (!w.visible && isVisible()) {
+    hide();
+  }
+}
+
+void PaytableWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnInfoCommand(m_, InfoCommand::PaytableCloseRequest);
+}
+
+}  // namespace zibor

@@ -1,0 +1,78 @@
+// The paytable and about windows on the desktop: shown and closed as their form
+// models say, with Enter and Esc closing the about window.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "game/commands.h"
+#include "info/ui/about_window.h"
+#include "info/ui/paytable_window.h"
+#include "platform/virtual/virtual_platform.h"
+#include "tests/support/temp_dir.h"
+
+namespace zibor {
+namespace {
+
+class InfoWindowsView : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { art_ = new Artwork(); }
+  static void TearDownTestSuite() {
+    delete art_;
+    art_ = nullptr;
+  }
+  void Sync() {
+    about.Sync();
+    paytable.Sync();
+  }
+
+  static Artwork* art_;
+  testing::TempDir dir;
+  VirtualPlatform platform;
+  Machine m{platform, dir.path()};
+  AboutWindow about{m, *art_};
+  PaytableWindow paytable{m, *art_};
+};
+
+Artwork* InfoWindowsView::art_ = nullptr;
+
+TEST_F(InfoWindowsView, EnterAndEscCloseTheAboutWindow) {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    OnMainCommand(m, MainCommand::mnuabout);
+    Sync();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ(about.windowTitle(), "About slot_zibor");
+    EXPECT_EQ(about.pos(), QPoint(0, 0));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&about, &press);
+    Sync();
+    EXPECT_FALSE(about.isVisible()) << key;
+    EXPECT_TRUE(m.form.window.enabled);
+  }
+}
+
+TEST_F(InfoWindowsView, SystemInfoSaysItIsUnavailable) {
+  OnMainCommand(m, MainCommand::mnuabout);
+  Sync();
+  about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "System Information Is Unavailable At This Time");
+}
+
+TEST_F(InfoWindowsView, ThePaytableClosesWithItsButton) {
+  OnMainCommand(m, MainCommand::mnuptble);
+  Sync();
+  ASSERT_TRUE(paytable.isVisible());
+  EXPECT_EQ(paytable.windowTitle(), "ZIBOR PAYTABLE");
+  auto* close = paytable.findChild<QPushButton*>(QStringLiteral("btnunloadpays"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), "Close Paytable");
+  close->click();
+  Sync();
+  EXPECT_FALSE(paytable.isVisible());
+  EXPECT_TRUE(m.form.window.enabled);
+}
+
+}  // namespace
+}  // namespace zibor
