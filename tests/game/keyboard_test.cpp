@@ -60,7 +60,9 @@ TEST_P(KeyboardTest, KeyPress) {
   } else {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Sound::sndNoCredit), 0);
     // Only a spin makes a sound: its reels land.
-    if (!c.pressed) EXPECT_TRUE(sounds.empty());
+    if (!c.pressed) {
+      EXPECT_TRUE(sounds.empty());
+    }
   }
   // A Click of a bet button runs through the main window's command handler,
   // which repaints when it ends; nothing else here repaints.
