@@ -8,22 +8,15 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <sched.h>
-#include <sys/types.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace zibor {
 
 namespace {
 
-// The stream holds about this much sound ahead of the loudspeaker: short enough
-// that a reel-stop click lands with its reel and a stop is heard at once.
-constexpr int kBufferMs = 40;
 // How often the thread tops the stream up: well inside the buffer.
 constexpr unsigned long kFeedIntervalMs = 4;
 // How long to wait before trying again to open an output that failed.
@@ -32,22 +25,11 @@ constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 
 // A feed that misses its turn is heard as a gap, and a busy desktop can hold a
 // thread back for tens of milliseconds: ask for a real-time slot, as sound
-// servers do, for our feeding thread and for the sound library's thread that
-// carries its writes to the server. Where that is not allowed, carry on as is.
-void AskForRealTime(pid_t thread) {
+// servers do. Where that is not allowed, carry on as is.
+void AskForRealTime() {
   sched_param param{};
   param.sched_priority = sched_get_priority_min(SCHED_RR);
-  sched_setscheduler(thread, SCHED_RR, &param);
-}
-
-void AskForRealTimeForTheSoundLibrary() {
-  std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-    std::ifstream comm(task.path() / "comm");
-    std::string name;
-    std::getline(comm, name);
-    if (name == "threaded-ml") AskForRealTime(static_cast<pid_t>(std::stol(task.path().filename().string())));
-  }
+  sched_setscheduler(0, SCHED_RR, &param);
 }
 
 }  // namespace
@@ -64,13 +46,14 @@ class SoundThread : public QThread {
 
  protected:
   void run() override {
-    AskForRealTime(0);  // this thread
+    AskForRealTime();
 
     auto lastTry = std::chrono::steady_clock::now() - kRetryInterval;
     while (!quit_) {
       if (sink_ == nullptr && player_->Playing() && std::chrono::steady_clock::now() - lastTry >= kRetryInterval) {
         lastTry = std::chrono::steady_clock::now();
-        Open();
+        // With no output the sound asked for is not heard at all, not later.
+        if (!Open()) player_->Stop();
       }
       if (sink_ != nullptr) Feed();
       QCoreApplication::processEvents();  // this thread's own: the stream's timers
@@ -80,22 +63,22 @@ class SoundThread : public QThread {
   }
 
  private:
-  void Open() {
+  bool Open() {
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) return;
+    if (output.isNull()) return false;
     QAudioFormat format;
     format.setSampleRate(static_cast<int>(QtSoundOutput::kOutputRate));
     format.setChannelCount(2);
     format.setSampleFormat(QAudioFormat::Int16);
-    if (!output.isFormatSupported(format)) return;
+    if (!output.isFormatSupported(format)) return false;
     sink_ = std::make_unique<QAudioSink>(output, format);
-    sink_->setBufferSize(static_cast<qsizetype>(QtSoundOutput::kOutputRate) * kBytesPerFrame * kBufferMs / 1000);
+    sink_->setBufferSize(static_cast<qsizetype>(QtSoundOutput::kOutputRate) * kBytesPerFrame * QtSoundOutput::kBufferMs / 1000);
     stream_ = sink_->start();
     if (stream_ == nullptr || sink_->error() != QAudio::NoError) {
       Close();
-      return;
+      return false;
     }
-    AskForRealTimeForTheSoundLibrary();
+    return true;
   }
 
   void Close() {

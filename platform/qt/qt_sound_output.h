@@ -30,6 +30,9 @@ class QtSoundOutput {
   void Stop();
 
   static constexpr std::uint32_t kOutputRate = 44100;
+  // About how much sound the stream holds ahead of the loudspeaker: short enough
+  // that a reel-stop click lands with its reel and a stop is heard at once.
+  static constexpr int kBufferMs = 40;
 
  private:
   std::shared_ptr<WavePlayer> player_;

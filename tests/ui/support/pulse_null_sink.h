@@ -154,11 +154,13 @@ class MonitorRecorder {
  public:
   static constexpr int kRate = 44100;
 
-  explicit MonitorRecorder(const std::string& pulseServer) {
+  // `latencyMs`: how often parec hands over what it recorded; smaller stamps the
+  // samples more finely but takes longer to start on an idle null sink.
+  explicit MonitorRecorder(const std::string& pulseServer, int latencyMs = 20) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = Spawn({"parec", "--server=" + pulseServer, "-d", "zibor_null.monitor", "--raw", "--format=s16le",
-                  "--rate=44100", "--channels=1", "--latency-msec=20"},
+                  "--rate=44100", "--channels=1", "--latency-msec=" + std::to_string(latencyMs)},
                  {}, fds[1]);
     close(fds[1]);
     readFd_ = fds[0];
@@ -182,12 +184,14 @@ class MonitorRecorder {
     if (from >= samples_.size()) return {};
     return {samples_.begin() + static_cast<std::ptrdiff_t>(from), samples_.end()};
   }
-  // When the block holding sample `index` arrived (the latest estimate of when it
-  // was played), or nothing when it has not arrived.
+  // When the block holding sample `index` arrived, or nothing when it has not.
+  // The null sink hands its samples to the monitor in bursts as it takes them
+  // from the streams, so this is when the sample reached the sink, late by at
+  // most one block of the recorder.
   std::optional<Clock::time_point> ArrivalOf(std::size_t index) const {
     std::lock_guard lock(mutex_);
     for (const auto& [end, at] : arrivals_) {
-      if (index < end) return at - std::chrono::microseconds((end - 1 - index) * 1000000 / kRate);
+      if (index < end) return at;
     }
     return std::nullopt;
   }
