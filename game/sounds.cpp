@@ -16,11 +16,9 @@ void LoadSounds(Machine& m) {
 namespace {
 void Play(Machine& m, Sound s, bool looped) {
   const auto& wave = m.sounds[static_cast<std::size_t>(s)];
-  if (wave.empty()) {
-    // Nothing to play; the request still cuts whatever was playing.
-    m.platform.StopWave();
-    return;
-  }
+  // A sound whose resource could not be read is not played: the request does
+  // nothing at all, and whatever is playing goes on.
+  if (wave.empty()) return;
   m.platform.PlayWave(wave, looped);
 }
 }  // namespace

@@ -14,6 +14,10 @@
 
 #include "platform/qt/desktop_dpi.h"
 
+// The waves are compiled into the ui library; the resources of a static library
+// are linked into the program only when something names them.
+static void LinkWaveResources() { Q_INIT_RESOURCE(waves); }
+
 namespace zibor {
 namespace {
 
@@ -31,6 +35,7 @@ std::uint64_t ClockNow() {
 }  // namespace
 
 QtPlatform::QtPlatform() : random_(EntropySeed()) {
+  LinkWaveResources();
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     timers_[i].setTimerType(Qt::PreciseTimer);
     const auto id = static_cast<TimerId>(i);
@@ -65,8 +70,8 @@ std::uint64_t QtPlatform::RandomBits() {
   return random_.Next();
 }
 
-void QtPlatform::PlayWave(const std::vector<std::uint8_t>&, bool) {}
-void QtPlatform::StopWave() {}
+void QtPlatform::PlayWave(const std::vector<std::uint8_t>& wave, bool looped) { sound_.Play(wave, looped); }
+void QtPlatform::StopWave() { sound_.Stop(); }
 
 std::optional<std::vector<std::uint8_t>> QtPlatform::LoadResource(const std::string& name, const std::string& type) {
   QFile file(QStringLiteral(":/%1/%2").arg(QString::fromStdString(type), QString::fromStdString(name)));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/qt_sound_output.h"
 #include "platform/qt/xrandr_display.h"
 #include "reels/random_source.h"
 
@@ -52,6 +53,7 @@ class QtPlatform : public QObject, public Platform {
   XrandrDisplay* Modes();
   std::unique_ptr<XrandrDisplay> modes_;
   bool modesOpened_ = false;
+  QtSoundOutput sound_;
 };
 
 // The logical DPI the desktop asks for: Xft.dpi on X11, 96 when it is unset.

@@ -1,0 +1,35 @@
+#pragma once
+// The one sound the game plays at a time. A play request replaces whatever is
+// playing, a stop silences it; the output pulls frames from here on its own
+// thread, and gets silence whenever nothing plays.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/wave_voice.h"
+
+namespace zibor {
+
+class WavePlayer {
+ public:
+  explicit WavePlayer(std::uint32_t outputRate) : outputRate_(outputRate) {}
+
+  // Cuts the sound playing and starts this one; a wave that cannot be played
+  // leaves silence.
+  void Play(std::vector<std::uint8_t> image, bool looped);
+  void Stop();
+  bool Playing() const;
+
+  // Fills `frames` stereo frames: the sound playing, then silence.
+  void Fill(std::int16_t* out, std::size_t frames);
+
+ private:
+  const std::uint32_t outputRate_;
+  mutable std::mutex mutex_;
+  std::unique_ptr<WaveVoice> voice_;
+};
+
+}  // namespace zibor
