@@ -88,13 +88,13 @@ Artwork::Artwork() {
   }
 
   for (int f = 0; f < kButtonFaceCount; ++f) {
-    const FaceSpec& spec = SpecOf(static_cast<ButtonFace>(f));
-    const int w = ToPixels(spec.size.width);
-    const int h = ToPixels(spec.size.height);
+    const FaceSpec& face = SpecOf(static_cast<ButtonFace>(f));
+    const int w = ToPixels(face.size.width);
+    const int h = ToPixels(face.size.height);
     const art::FaceLook looks[3] = {art::FaceLook::Normal, art::FaceLook::Pressed, art::FaceLook::Disabled};
     for (int l = 0; l < 3; ++l) {
       buttons_[static_cast<std::size_t>(f)][static_cast<std::size_t>(l)] =
-          QPixmap::fromImage(art::DrawButtonFace(QString::fromLatin1(spec.text), spec.style, looks[l], w, h));
+          QPixmap::fromImage(art::DrawButtonFace(QString::fromLatin1(face.text), face.style, looks[l], w, h));
     }
   }
 

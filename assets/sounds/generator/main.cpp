@@ -64,17 +64,17 @@ std::vector<WaveSpec> TheSet() {
 constexpr double kLoudness = 0.16;
 constexpr double kPeakCeiling = 0.84;
 
-bool WriteOne(const WaveSpec& spec, const std::filesystem::path& folder) {
-  Track track = spec.design(spec.format.rate, spec.seconds);
-  if (spec.loops) {
+bool WriteOne(const WaveSpec& wave, const std::filesystem::path& folder) {
+  Track track = wave.design(wave.format.rate, wave.seconds);
+  if (wave.loops) {
     StartAtRisingZero(track, 0.005);
   } else {
     FadeIn(track, 0.0005);
     FadeOut(track, 0.015);
   }
   SetLevel(track, kLoudness, kPeakCeiling);
-  const auto bytes = EncodeWave(track, spec.format);
-  const auto path = folder / ("RESOURCE_ID_" + std::to_string(spec.resource) + ".wav");
+  const auto bytes = EncodeWave(track, wave.format);
+  const auto path = folder / ("RESOURCE_ID_" + std::to_string(wave.resource) + ".wav");
   if (!WriteWholeFile(path, bytes)) {
     std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
     return false;
@@ -94,6 +94,6 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   bool ok = true;
-  for (const auto& spec : zibor::wavegen::TheSet()) ok = zibor::wavegen::WriteOne(spec, folder) && ok;
+  for (const auto& wave : zibor::wavegen::TheSet()) ok = zibor::wavegen::WriteOne(wave, folder) && ok;
   return ok ? 0 : 1;
 }
