@@ -170,9 +170,12 @@ class RealSoundOutput : public ::testing::Test {
   // at exit. The game never tears it down (it ends with _Exit), and neither does
   // this test process: once the results are written, it ends before the sound
   // system's exit handlers run. Registered after each test, so after whatever
-  // the sound system registered while the test played.
+  // the sound system registered while the test played. The server of the test
+  // is stopped here, since no destructor runs after.
   void TearDown() override {
     std::atexit([] {
+      Recorder().Stop();
+      Server().Stop();
       std::fflush(nullptr);
       std::_Exit(::testing::UnitTest::GetInstance()->Failed() ? 1 : 0);
     });

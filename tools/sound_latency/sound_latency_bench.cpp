@@ -131,7 +131,9 @@ int main(int argc, char** argv) {
   Report("play -> first sample", play);
   Report("stop -> last sample", stop);
   // Like the game, end without tearing Qt's sound system down: in Qt 6.4 that
-  // can abort in a race of its own.
+  // can abort in a race of its own. Our own server goes first.
+  recorder.Stop();
+  server.Stop();
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -118,10 +118,14 @@ class PulseNullSink {
     while (Clock::now() < deadline && !Accepts()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ready_ = Accepts();
   }
-  ~PulseNullSink() {
+  ~PulseNullSink() { Stop(); }
+  // Stops the server and removes its folder; once is enough.
+  void Stop() {
     StopChild(pid_);
     std::error_code ignored;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    folder_.clear();
+    ready_ = false;
   }
   PulseNullSink(const PulseNullSink&) = delete;
   PulseNullSink& operator=(const PulseNullSink&) = delete;
@@ -166,10 +170,12 @@ class MonitorRecorder {
     readFd_ = fds[0];
     reader_ = std::thread([this] { Read(); });
   }
-  ~MonitorRecorder() {
+  ~MonitorRecorder() { Stop(); }
+  void Stop() {
     StopChild(pid_);
     if (reader_.joinable()) reader_.join();
     if (readFd_ >= 0) close(readFd_);
+    readFd_ = -1;
   }
   MonitorRecorder(const MonitorRecorder&) = delete;
   MonitorRecorder& operator=(const MonitorRecorder&) = delete;
