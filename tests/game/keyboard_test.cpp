@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "game/commands.h"
+#include "game/startup.h"
 #include "tests/support/game_machine.h"
 
 namespace zibor {
@@ -93,6 +95,77 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BetTenOnTwentyLinesPressesPlay5", 200, 10, 20, 0, true, true, ' ', ' ', 0, false, true},
         KeyCase{"DisabledButtonDoesNothing", 1000, 10, 20, 0, true, false, ' ', ' ', 0, false, false}),
     [](const auto& info) { return std::string(info.param.situation); });
+
+// A desktop whose event loop, at each yield, finds the space bar pressed again:
+// the key held down while a spin runs.
+class KeyHeldPlatform : public VirtualPlatform {
+ public:
+  std::function<void()> duringYield;
+  void Yield() override {
+    if (duringYield && !inside_) {
+      inside_ = true;
+      duringYield();
+      inside_ = false;
+    }
+    VirtualPlatform::Yield();
+  }
+
+ private:
+  bool inside_ = false;
+};
+
+class SpaceBarTest : public ::testing::Test {
+ protected:
+  SpaceBarTest() {
+    for (int id = 101; id <= 119; ++id)
+      platform.resources.push_back({"RESOURCE_ID_" + std::to_string(id), std::vector<std::uint8_t>(4, 1)});
+    platform.displayModes = {{124, 0, 0, 24, 800, 600, 0, 60}};
+  }
+  void Space() {
+    int key = ' ';
+    OnMainKeyPress(m, key);
+  }
+  testing::TempDir dir;
+  KeyHeldPlatform platform;
+  Machine m{platform, dir.path()};
+};
+
+TEST_F(SpaceBarTest, NothingBeforeTheFirstBetThenItRepeatsTheBet) {
+  ASSERT_TRUE(LoadMainWindow(m));
+  OnMainCommand(m, MainCommand::mnuquickcredit);
+  Space();
+  EXPECT_EQ(m.currentPlayer.gamesPlayed, 0) << "no bet button has been pressed since start-up";
+  EXPECT_EQ(m.currentPlayer.credits, 5000);
+
+  OnMainCommand(m, MainCommand::Play2);
+  ASSERT_EQ(m.currentPlayer.gamesPlayed, 1);
+  Space();
+  EXPECT_EQ(m.currentPlayer.gamesPlayed, 2);
+  EXPECT_EQ(m.currentPlayer.totalWagered, 80) << "two spins at 2 coins on 20 lines";
+  EXPECT_EQ(m.state.keyPressCount, 0);
+}
+
+TEST_F(SpaceBarTest, HoldingTheSpaceBarDuringASpinStartsNoSecondOne) {
+  ASSERT_TRUE(LoadMainWindow(m));
+  m.currentPlayer.credits = 10000;
+  m.state.betPerLine = 10;
+  int pressesDuringSpin = 0;
+  platform.duringYield = [&] {
+    ++pressesDuringSpin;
+    Space();
+  };
+  Space();
+  platform.duringYield = nullptr;
+  EXPECT_GT(pressesDuringSpin, 0) << "the spin yields, so the held key is seen";
+  EXPECT_EQ(m.currentPlayer.gamesPlayed, 1);
+  EXPECT_EQ(m.currentPlayer.totalWagered, 200);
+  EXPECT_EQ(m.state.keyPressCount, 0);
+  EXPECT_TRUE(m.form.play[5].enabled);
+
+  // The next press after the spin has been evaluated starts one.
+  Space();
+  EXPECT_EQ(m.currentPlayer.gamesPlayed, 2);
+}
 
 }  // namespace
 }  // namespace zibor
