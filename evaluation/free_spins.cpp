@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "game/commands.h"
+#include "game/bets.h"
+#include "game/checked_sum.h"
+#include "game/keyboard.h"
 #include "game/machine.h"
 #include "game/money.h"
 #include "game/sounds.h"
@@ -14,23 +16,6 @@ namespace {
 
 constexpr std::int16_t kSpinsPerAward = 16;
 constexpr int kJingleMs = 2000;
-
-constexpr bool FitsCoins(std::int64_t amount) {
-  return amount >= std::numeric_limits<std::int32_t>::min() && amount <= std::numeric_limits<std::int32_t>::max();
-}
-
-// The play button of a bet per line: 1, 2, 3, 5, 10, 20 -> play(1..6).
-int PlayButtonOf(std::int16_t betPerLine) {
-  switch (betPerLine) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 5: return 4;
-    case 10: return 5;
-    case 20: return 6;
-    default: return 0;
-  }
-}
 
 void ShowSeriesTotal(Machine& m) {
   m.form.LABWIN.caption = std::to_string(m.state.freeSpinsWin);
@@ -47,12 +32,12 @@ void FinishSeries(Machine& m) {
 // Every spin of a series but the last gets its stake back, so the series costs one stake.
 void GiveStakeBack(Machine& m) {
   PlayerRecord& p = m.currentPlayer;
-  const std::int64_t totalBet = std::int64_t{m.state.betPerLine} * m.state.linesPlayed;
-  const std::int64_t credits = p.credits + totalBet;
-  const std::int64_t wagered = p.totalWagered - totalBet;
+  const std::int16_t totalBet = TotalBet(m.state);
+  const std::int64_t credits = std::int64_t{p.credits} + totalBet;
+  const std::int64_t wagered = std::int64_t{p.totalWagered} - totalBet;
   const std::int64_t played = std::int64_t{p.gamesPlayed} - 1;
   // The spin was just booked with this very stake, so each sum returns to a value it held.
-  if (!FitsCoins(credits) || !FitsCoins(wagered) || !FitsCoins(played)) return;
+  if (!FitsInt32(credits) || !FitsInt32(wagered) || !FitsInt32(played)) return;
   p.credits = static_cast<std::int32_t>(credits);
   p.totalWagered = static_cast<std::int32_t>(wagered);
   p.gamesPlayed = static_cast<std::int32_t>(played);
@@ -84,7 +69,7 @@ void CountFreeSpin(Machine& m) {
   m.form.spinsleft.caption = "     Freespins Remaining  " + std::to_string(s.freeSpinsAwarded - s.freeSpinsPlayed);
   // The evaluation books a spin only when the series total can take its win.
   const std::int64_t seriesTotal = std::int64_t{s.freeSpinsWin} + s.spinWin;
-  if (FitsCoins(seriesTotal)) s.freeSpinsWin = static_cast<std::int32_t>(seriesTotal);
+  if (FitsInt32(seriesTotal)) s.freeSpinsWin = static_cast<std::int32_t>(seriesTotal);
   ShowSeriesTotal(m);
   if (s.freeSpinsPlayed == s.freeSpinsAwarded) {
     FinishSeries(m);
@@ -99,8 +84,7 @@ void TimerrespinTick(Machine& m) {
   m.platform.Yield();
   // The bet button is hidden but enabled; pressing it runs the whole next spin,
   // whose StartSpin switches this timer off, so one tick is one spin.
-  const int button = PlayButtonOf(m.state.betPerLine);
-  if (button != 0) OnMainCommand(m, static_cast<MainCommand>(static_cast<int>(MainCommand::Play1) + button - 1));
+  PressPlayButton(m, BetButtonOf(m.state.betPerLine));
   m.form.keyPreview = false;
 }
 

@@ -1,20 +1,16 @@
 #include "gamble/gamble.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "gamble/ball_draw.h"
+#include "game/checked_sum.h"
 #include "game/machine.h"
 #include "game/money.h"
 #include "game/sounds.h"
 
 namespace zibor {
 namespace {
-
-constexpr bool FitsCoins(std::int64_t amount) {
-  return amount >= std::numeric_limits<std::int32_t>::min() && amount <= std::numeric_limits<std::int32_t>::max();
-}
 
 std::string AtRiskText(std::int32_t stake) { return "At Risk  " + std::to_string(stake); }
 
@@ -30,7 +26,7 @@ bool StakeCanBeBetAgain(const Machine& m) {
   const std::int64_t doubled = std::int64_t{m.state.gambleStake} * 2;
   const std::int64_t creditAfter = std::int64_t{m.currentPlayer.credits} + doubled;
   const std::int64_t wonAfter = std::int64_t{m.currentPlayer.totalWon} + doubled - m.state.gambleBasis;
-  return FitsCoins(doubled) && FitsCoins(creditAfter) && FitsCoins(wonAfter);
+  return FitsInt32(doubled) && FitsInt32(creditAfter) && FitsInt32(wonAfter);
 }
 
 void OfferPanelButtons(Machine& m) {
@@ -103,7 +99,7 @@ void DoublebuttonClick(Machine& m) {
   // A collected series is offered whole, not its last spin's win.
   const std::int32_t stake = s.collectedSeriesWin > 0 ? s.collectedSeriesWin : s.spinWin;
   const std::int64_t creditAfter = std::int64_t{m.currentPlayer.credits} - stake;
-  if (!FitsCoins(creditAfter)) return;
+  if (!FitsInt32(creditAfter)) return;
 
   stopSound(m);
   m.form.keyPreview = false;
@@ -142,7 +138,7 @@ void CancelbetClick(Machine& m) {
   const std::int64_t totalWon = std::int64_t{p.totalWon} + s.gambleStake - s.gambleBasis;
   // The bets made sure both fit; a credit raised meanwhile from the menu could
   // still leave the range, and then the collection waits rather than wraps.
-  if (!FitsCoins(credits) || !FitsCoins(totalWon)) return;
+  if (!FitsInt32(credits) || !FitsInt32(totalWon)) return;
 
   m.form.keyPreview = true;
   m.form.pandoubleVisible = false;

@@ -1,9 +1,10 @@
 #include "gamble/series_collection.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
+#include "game/checked_sum.h"
+#include "game/keyboard.h"
 #include "game/machine.h"
 #include "game/money.h"
 #include "game/sounds.h"
@@ -13,15 +14,9 @@ namespace {
 
 // The bet button of a bet per line, as the space bar presses it.
 FocusTarget BetButtonFocus(std::int16_t betPerLine) {
-  switch (betPerLine) {
-    case 1: return FocusTarget::Play1;
-    case 2: return FocusTarget::Play2;
-    case 3: return FocusTarget::Play3;
-    case 5: return FocusTarget::Play4;
-    case 10: return FocusTarget::Play5;
-    case 20: return FocusTarget::Play6;
-    default: return FocusTarget::None;
-  }
+  const int button = BetButtonOf(betPerLine);
+  if (button == 0) return FocusTarget::None;
+  return static_cast<FocusTarget>(static_cast<int>(FocusTarget::Play1) + button - 1);
 }
 
 }  // namespace
@@ -33,7 +28,7 @@ void TakewinClick(Machine& m) {
   if (s.freeSpinsAwarded < 1 || s.freeSpinsPlayed < s.freeSpinsAwarded) return;
   const std::int64_t credits = std::int64_t{p.credits} + s.freeSpinsWin;
   // A total the credit could not hold is not collected: the series waits.
-  if (credits > std::numeric_limits<std::int32_t>::max() || credits < std::numeric_limits<std::int32_t>::min()) return;
+  if (!FitsInt32(credits)) return;
 
   stopSound(m);
   s.keyPressCount = 0;
