@@ -9,7 +9,7 @@ namespace zibor {
 
 void ExitGame(Machine& m) {
   stopSound(m);
-  WritePlayerSlot(m, m.currentSlotFile);
+  KeepCurrentPlayer(m, KeepMoment::Exit);
   RestoreRes(m);
   m.platform.Quit();
 }

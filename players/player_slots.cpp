@@ -8,4 +8,6 @@ bool ReadPlayerSlot(Machine& m, const std::string& fileName) { return m.slotFile
 
 bool WritePlayerSlot(Machine& m, const std::string& fileName) { return m.slotFiles.Write(fileName, m.currentPlayer); }
 
+bool KeepCurrentPlayer(Machine& m, KeepMoment /*moment*/) { return WritePlayerSlot(m, m.currentSlotFile); }
+
 }  // namespace zibor

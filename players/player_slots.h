@@ -13,4 +13,11 @@ bool ReadPlayerSlot(Machine& m, const std::string& fileName);
 // Writes currentPlayer as record 1 of the file; currentPlayer is not changed.
 bool WritePlayerSlot(Machine& m, const std::string& fileName);
 
+// When the current player is kept: after a settled game (a spin and its roll-up,
+// a series, a gamble round, a coin or credit command, a preference) or at exit.
+enum class KeepMoment { Settled, Exit };
+
+// Writes currentPlayer to its slot file (currentSlotFile). Returns whether it was kept.
+bool KeepCurrentPlayer(Machine& m, KeepMoment moment);
+
 }  // namespace zibor
