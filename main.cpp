@@ -2,11 +2,13 @@
 // secondary windows.
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "assets/ui/artwork.h"
 #include "game/commands.h"
 #include "game/machine.h"
 #include "game/startup.h"
+#include "game/ui/launch.h"
 #include "game/ui/main_window.h"
 #include "info/ui/about_window.h"
 #include "info/ui/paytable_window.h"
@@ -16,11 +18,18 @@
 #include "players/ui/options_window.h"
 
 int main(int argc, char** argv) {
+  const zibor::Launch launch = zibor::PrepareLaunch(argc, argv);
+  if (launch.exitNow) return *launch.exitNow;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("slot_zibor"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.slot_zibor.Zibor"));
+  if (!launch.slotFolderProblem.empty()) {
+    QMessageBox::information(nullptr, QStringLiteral("SLOT_ZIBOR"), QString::fromStdString(launch.slotFolderProblem));
+    return 1;
+  }
 
   zibor::QtPlatform platform;
-  zibor::Machine machine(platform);
+  zibor::Machine machine(platform, launch.slotFolder);
   const zibor::Artwork art;
   zibor::MainWindow window(machine, art);
   // The secondary windows have no parent: a disabled main window must not disable them.

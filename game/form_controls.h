@@ -55,7 +55,18 @@ struct WindowControl {
   bool enabled = true;
   int left = 0, top = 0;      // twips
   int width = 0, height = 0;  // twips
+  // Counts the times the game placed the window. The front-end moves the window
+  // when this changes or when it shows the window; in between, a window the
+  // player moved stays where the player put it.
+  int placements = 0;
   bool operator==(const WindowControl&) const = default;
 };
+
+// The game places a window at a point of the screen (twips).
+inline void PlaceWindow(WindowControl& window, int left, int top) {
+  window.left = left;
+  window.top = top;
+  ++window.placements;
+}
 
 }  // namespace zibor

@@ -45,8 +45,7 @@ bool LoadMainWindow(Machine& m) {
     return false;
   }
   ChangeRes(m, 800, 600);
-  m.form.window.left = 0;
-  m.form.window.top = 0;
+  PlaceWindow(m.form.window, 0, 0);
   m.form.window.visible = true;
   m.platform.Redraw();
   LoadSounds(m);
@@ -57,8 +56,7 @@ bool LoadMainWindow(Machine& m) {
   m.state.linesPlayed = 20;
   if (m.currentPlayer.reelSpeed < 1) m.currentPlayer.reelSpeed = 1;
   playSound(m, Sound::sndChimeA);
-  m.form.window.left = 0;
-  m.form.window.top = 0;
+  PlaceWindow(m.form.window, 0, 0);
   m.form.focus = FocusTarget::Play1;
   m.platform.Redraw();
   return true;

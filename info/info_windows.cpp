@@ -21,8 +21,7 @@ void CloseAbout(Machine& m) {
 
 void PlaceAtCorner(WindowControl& window, WindowState reference) {
   if (reference != WindowState::Normal) return;
-  window.left = 0;
-  window.top = 0;
+  PlaceWindow(window, 0, 0);
 }
 
 void PaytableCommand(Machine& m) {

@@ -38,8 +38,7 @@ int CurrentSlot(const Machine& m) {
 void ShowOptionsWindow(Machine& m) {
   OptionsForm& f = m.frmziboroptions;
   f.window.visible = true;
-  f.window.left = 0;
-  f.window.top = 0;
+  PlaceWindow(f.window, 0, 0);
   m.platform.Redraw();
   OptionsActivate(m);
 }

@@ -43,8 +43,7 @@ void SSOptionClick(Machine& m, int i) {
   // A display that kept its mode still gets the window resized and placed.
   m.form.window.width = kResizedMainWidth;
   m.form.window.height = kResizedMainHeight;
-  m.form.window.left = 0;
-  m.form.window.top = 0;
+  PlaceWindow(m.form.window, 0, 0);
 }
 
 void SelectWinCounterButton(Machine& m) {

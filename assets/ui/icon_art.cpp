@@ -10,10 +10,9 @@
 
 namespace zibor::art {
 
-QImage DrawIconImage(int size) {
-  QImage canvas = NewCanvas(size, size);
-  QPainter p;
-  BeginPainting(p, canvas);
+void PaintIcon(QPainter& p, double size) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 64.0, size / 64.0);
   const QPointF c(32, 32);
   // A wine tile under the coin.
@@ -45,6 +44,14 @@ QImage DrawIconImage(int size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 150));
   p.drawEllipse(c + QPointF(-9, -13), 6, 3);
+  p.restore();
+}
+
+QImage DrawIconImage(int size) {
+  QImage canvas = NewCanvas(size, size);
+  QPainter p;
+  BeginPainting(p, canvas);
+  PaintIcon(p, size);
   p.end();
   return canvas;
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QPainter>
 #include <array>
 #include <vector>
 
@@ -37,5 +38,6 @@ QImage DrawBall();
 QImage DrawPaytable(const std::array<QImage, kSymbolCount>& cells, const QImage& doublingCoin);  // paytable_art.cpp
 QIcon DrawAppIcon();                              // icon_art.cpp
 QImage DrawIconImage(int size);
+void PaintIcon(QPainter& p, double size);         // on any device: a picture, an SVG
 
 }  // namespace zibor::art

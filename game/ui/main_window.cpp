@@ -48,13 +48,18 @@ void MainWindow::Sync() {
   const QString caption = QString::fromStdString(w.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   if (isEnabled() != w.enabled) setEnabled(w.enabled);
+  // Placed when shown and when the game places it again, never at every redraw:
+  // a window the player dragged elsewhere stays there.
+  const bool placed = w.placements != placementsSeen_;
+  placementsSeen_ = w.placements;
   if (w.visible && !isVisible()) {
     move(Px(w.left), Px(w.top));
     show();
   } else if (!w.visible && isVisible()) {
     hide();
+  } else if (placed && isVisible()) {
+    move(Px(w.left), Px(w.top));
   }
-  if (isVisible() && pos() != QPoint(Px(w.left), Px(w.top))) move(Px(w.left), Px(w.top));
   if (isVisible()) view_->RepaintChanges();
   for (const auto& sync : companions_) sync();
 }

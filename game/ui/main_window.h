@@ -32,6 +32,7 @@ class MainWindow : public QMainWindow {
   Machine& m_;
   MainView* view_;
   std::vector<std::function<void()>> companions_;
+  int placementsSeen_ = 0;
 };
 
 }  // namespace zibor

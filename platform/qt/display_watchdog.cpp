@@ -31,6 +31,8 @@ void Reap(pid_t pid) {
   }
 }
 
+constexpr const char* kWatchdogName = "zibor-display-watchdog";
+
 }  // namespace
 
 DisplayWatchdog::~DisplayWatchdog() { LetGo(); }
@@ -98,11 +100,20 @@ void DisplayWatchdog::Finish(bool goodbye) {
   }
 }
 
-std::string WatchdogBesideProgram() {
+std::string WatchdogProgram() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
-  return (self.parent_path() / "zibor-display-watchdog").string();
+  // Built, it sits beside the game; installed, in the game's own folder of helper
+  // programs, found from the game's place so that any install prefix works.
+  const std::filesystem::path beside = self.parent_path() / kWatchdogName;
+  if (std::filesystem::exists(beside, error)) return beside.string();
+#ifdef ZIBOR_WATCHDOG_FROM_PROGRAM
+  const std::filesystem::path installed =
+      (self.parent_path() / ZIBOR_WATCHDOG_FROM_PROGRAM / kWatchdogName).lexically_normal();
+  if (std::filesystem::exists(installed, error)) return installed.string();
+#endif
+  return beside.string();
 }
 
 }  // namespace zibor

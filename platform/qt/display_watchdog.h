@@ -36,8 +36,9 @@ class DisplayWatchdog {
   int link_ = -1;
 };
 
-// The watchdog installed beside the running program.
-std::string WatchdogBesideProgram();
+// The display watchdog of the running game: beside it in the build, in its
+// helper folder when installed.
+std::string WatchdogProgram();
 
 // The byte that tells the watchdog the game restored the mode itself.
 inline constexpr char kWatchdogGoodbye = 'G';

@@ -20,7 +20,7 @@ class XrandrDisplay {
  public:
   // Opens its own connection to `displayName` ($DISPLAY when empty).
   explicit XrandrDisplay(const std::string& displayName = {},
-                         std::string watchdogProgram = WatchdogBesideProgram());
+                         std::string watchdogProgram = WatchdogProgram());
   // Puts the player's mode back if the game's mode is still shown.
   ~XrandrDisplay();
   XrandrDisplay(const XrandrDisplay&) = delete;

@@ -149,6 +149,10 @@ void OptionsWindow::Sync() {
   for (std::size_t i = 0; i <= 4; ++i) setspeed_[i]->Show(f.setspeed[i]);
   for (std::size_t i = 1; i <= 2; ++i) ssOption_[i]->Show(f.SSOption[i]);
 
+  // Placed when shown and when the game places it again; a window the player
+  // moved stays put otherwise.
+  const bool placed = f.window.placements != placementsSeen_;
+  placementsSeen_ = f.window.placements;
   if (f.window.visible && !isVisible()) {
     move(place);
     show();
@@ -156,8 +160,9 @@ void OptionsWindow::Sync() {
     activateWindow();
   } else if (!f.window.visible && isVisible()) {
     hide();
+  } else if (placed && isVisible()) {
+    move(place);
   }
-  if (isVisible() && pos() != place) move(place);
   if (f.player1FocusMoves != focusMovesSeen_) {
     focusMovesSeen_ = f.player1FocusMoves;
     if (isVisible()) {

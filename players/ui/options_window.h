@@ -55,6 +55,7 @@ class OptionsWindow : public QWidget {
   std::array<ModelOptionButton*, 5> setspeed_{};
   std::array<ModelOptionButton*, 3> ssOption_{};
   std::uint32_t focusMovesSeen_ = 0;
+  int placementsSeen_ = 0;
 };
 
 }  // namespace zibor

@@ -198,7 +198,7 @@ TEST_P(WatchdogLinkTest, RestoresOnlyWhenTheGameEndsWithoutGoodbye) {
   ASSERT_TRUE(players && games);
 
   DisplayWatchdog watchdog;
-  ASSERT_TRUE(watchdog.Start(WatchdogBesideProgram(),
+  ASSERT_TRUE(watchdog.Start(WatchdogProgram(),
                              {server.Name(), std::to_string(output), std::to_string(players->id), "1024", "768"}));
   ASSERT_TRUE(xrandr::SetMode(dpy, output, games->id));
   XCloseDisplay(dpy);

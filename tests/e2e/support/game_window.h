@@ -1,0 +1,20 @@
+#pragma once
+// Points of the game's main window on a real X display, found from the game's
+// own layout: the window's place on the screen and its coin button.
+
+#include <X11/Xlib.h>
+
+#include <optional>
+
+#include "tests/e2e/support/x_input.h"
+#include "tests/e2e/support/x_windows.h"
+
+namespace zibor::e2e {
+
+// Where the top-left corner of the window's own area is on the screen.
+std::optional<ScreenPoint> WindowOrigin(XConnection& conn, Window window);
+
+// The middle of the coin button (under the menu bar, which the window adds on top).
+std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window);
+
+}  // namespace zibor::e2e
