@@ -26,9 +26,9 @@ add_custom_command(OUTPUT ${zibor_man_page}
   DEPENDS ${CMAKE_SOURCE_DIR}/docs/zibor.6)
 add_custom_target(zibor-desktop-files ALL DEPENDS ${zibor_icon_files} ${zibor_man_page})
 
-# The package's documents go where Debian looks for them: /usr/share/doc/<package>.
-set(CMAKE_INSTALL_DOCDIR share/doc/slot-zibor CACHE PATH "Documentation of the game")
 include(GNUInstallDirs)
+# The documents go where Debian looks for them: /usr/share/doc/<package>.
+set(ZIBOR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/slot-zibor)
 install(TARGETS zibor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The display watchdog is the game's own helper, not a command for players.
 set(ZIBOR_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/slot-zibor)
@@ -46,4 +46,4 @@ install(FILES ${zibor_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/tools/package/copyright
               ${CMAKE_SOURCE_DIR}/assets/fonts/ComicNeue-LICENSE.txt
               ${CMAKE_SOURCE_DIR}/assets/fonts/Liberation-LICENSE.txt
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${ZIBOR_DOC_DIR})

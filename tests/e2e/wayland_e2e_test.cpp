@@ -38,9 +38,8 @@ TEST(WaylandE2eTest, RunsThroughXWaylandPlaysACoinAndSavesAtTheCloseBox) {
   ASSERT_TRUE(WaitUntil([&] { return WindowShown(conn, window->window); }, 10s));
   EXPECT_EQ(std::filesystem::file_size(dir / "zibor1.dat"), 0u);
 
-  const auto coin = CoinButton(conn, window->window);
-  ASSERT_TRUE(coin);
-  ASSERT_TRUE(Click(weston.XDisplay(), *coin));
+  // The game handles the click before the close request that follows it.
+  ASSERT_TRUE(SendCoinClick(conn, window->window));
 
   conn.RequestClose(window->window);
   const auto status = game.WaitForExit(10s);

@@ -26,6 +26,6 @@ add_custom_command(OUTPUT ${zibor_changelog}
   COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/tools/package/changelog > ${zibor_changelog}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/package/changelog)
 add_custom_target(zibor-changelog ALL DEPENDS ${zibor_changelog})
-install(FILES ${zibor_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${zibor_changelog} DESTINATION ${ZIBOR_DOC_DIR})
 
 include(CPack)

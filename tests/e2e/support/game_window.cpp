@@ -15,4 +15,31 @@ std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window) {
                   viewTop + ToPixels(kCOINSIN.top + kCOINSIN.height / 2));
 }
 
+bool SendCoinClick(XConnection& conn, Window window) {
+  ::Display* d = conn.Raw();
+  const auto at = CoinButton(conn, window);
+  const auto origin = WindowOrigin(conn, window);
+  if (!at || !origin) return false;
+  for (const int type : {ButtonPress, ButtonRelease}) {
+    XEvent event{};
+    XButtonEvent& button = event.xbutton;
+    button.type = type;
+    button.display = d;
+    button.window = window;
+    button.root = DefaultRootWindow(d);
+    button.time = CurrentTime;
+    button.x = at->x - origin->x;
+    button.y = at->y - origin->y;
+    button.x_root = at->x;
+    button.y_root = at->y;
+    button.button = Button1;
+    button.state = type == ButtonRelease ? Button1Mask : 0;
+    button.same_screen = True;
+    if (!XSendEvent(d, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event))
+      return false;
+  }
+  XSync(d, False);
+  return true;
+}
+
 }  // namespace zibor::e2e

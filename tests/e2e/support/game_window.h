@@ -17,4 +17,9 @@ std::optional<ScreenPoint> WindowOrigin(XConnection& conn, Window window);
 // The middle of the coin button (under the menu bar, which the window adds on top).
 std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window);
 
+// A left click at the coin button, sent straight to the window. For an X server
+// whose test extension cannot move its pointer (XWayland on a compositor with
+// no input devices ends when asked to).
+bool SendCoinClick(XConnection& conn, Window window);
+
 }  // namespace zibor::e2e
