@@ -53,7 +53,7 @@ TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
 
   const ProgramRun contents = RunProgram({"dpkg-deb", "--contents", deb.string()}, out.path());
   ASSERT_TRUE(contents.exited && contents.exitCode == 0) << contents.err;
-  for (const char* file : {"./usr/bin/zibor", "./usr/libexec/slot-zibor/zibor-display-watchdog",
+  for (const char* file : {"./usr/games/zibor", "./usr/libexec/slot-zibor/zibor-display-watchdog",
                            "./usr/share/applications/example.slot_zibor.Zibor.desktop",
                            "./usr/share/metainfo/example.slot_zibor.Zibor.metainfo.xml",
                            "./usr/share/icons/hicolor/48x48/apps/example.slot_zibor.Zibor.png",
@@ -69,7 +69,7 @@ TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
       RunProgram({"dpkg", "-i", deb.string()}, out.path(), {{"DEBIAN_FRONTEND=noninteractive"}, {}}, 300s);
   ASSERT_TRUE(install.exited && install.exitCode == 0) << install.out << install.err;
   EXPECT_TRUE(PackageInstalled());
-  const ProgramRun version = RunProgram({"/usr/bin/zibor", "--version"}, out.path());
+  const ProgramRun version = RunProgram({"/usr/games/zibor", "--version"}, out.path());
   EXPECT_TRUE(version.exited && version.exitCode == 0) << version.err;
   EXPECT_EQ(version.out, std::string("zibor (Slot Zibor) ") + ZIBOR_VERSION + "\n");
   const ProgramRun entry =
@@ -79,7 +79,7 @@ TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
   const ProgramRun purged = RunProgram({"dpkg", "--purge", kPackage}, "/", {{"DEBIAN_FRONTEND=noninteractive"}, {}}, 120s);
   ASSERT_TRUE(purged.exited && purged.exitCode == 0) << purged.out << purged.err;
   EXPECT_FALSE(PackageInstalled());
-  EXPECT_FALSE(fs::exists("/usr/bin/zibor"));
+  EXPECT_FALSE(fs::exists("/usr/games/zibor"));
   EXPECT_FALSE(fs::exists("/usr/libexec/slot-zibor"));
 }
 
