@@ -7,13 +7,19 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/x_server.h"
+#include "tests/e2e/support/x_windows.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor::e2e {
 namespace {
 
+using namespace std::chrono_literals;
 using zibor::testing::TempDir;
+using zibor::testing::WriteBytes;
 
 // A display number no X server listens on.
 std::string DeadDisplay() {
@@ -78,6 +84,53 @@ TEST(CommandLineE2eTest, NoDisplayEndsWithOneLineAndTouchesNothing) {
     EXPECT_EQ(run.out, "") << c.name;
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << c.name << ": a file was touched";
   }
+}
+
+TEST(CommandLineE2eTest, SlotsNamesTheFolderOfThePlayersAndMakesIt) {
+  Xvfb x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  TempDir dir;
+  ChildProcess game({ZIBOR_EXECUTABLE, "--slots", "saves/zibor"}, dir.path(),
+                    {"DISPLAY=" + x.Display(), "XDG_RUNTIME_DIR=" + dir.path().string(),
+                     "PULSE_SERVER=unix:/nonexistent"});
+  XConnection conn(x.Display());
+  ASSERT_TRUE(conn.Open());
+  const auto window = conn.WaitForWindow("Current Player", 20s);
+  ASSERT_TRUE(window) << "the main window never appeared";
+  EXPECT_EQ(std::filesystem::file_size(dir / "saves/zibor/zibor1.dat"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "zibor1.dat"));
+  conn.RequestClose(window->window);
+  ASSERT_TRUE(game.WaitForExit(10s));
+  EXPECT_EQ(std::filesystem::file_size(dir / "saves/zibor/zibor1.dat"), 40u);
+}
+
+TEST(CommandLineE2eTest, AFolderThatCannotBeMadeIsToldToThePlayer) {
+  Xvfb x;
+  ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  // The data home is a file: the players' folder cannot be made under it.
+  TempDir home;
+  WriteBytes(home / "data", {'x'});
+  const std::string folder = (home / "data/slot-zibor").string();
+  TempDir logs;
+  const auto err = logs / "stderr";
+  ChildProcess game({"sh", "-c", "exec \"$0\" 2>\"$ZIBOR_TEST_STDERR\"", ZIBOR_EXECUTABLE}, home.path(),
+                    {"ZIBOR_TEST_STDERR=" + err.string(), "DISPLAY=" + x.Display(), "HOME=" + home.path().string(),
+                     "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + home.path().string(),
+                     "PULSE_SERVER=unix:/nonexistent"});
+  XConnection conn(x.Display());
+  ASSERT_TRUE(conn.Open());
+  const auto box = conn.WaitForWindow("SLOT_ZIBOR", 20s);
+  ASSERT_TRUE(box) << "no message for the player";
+  EXPECT_FALSE(conn.WaitForWindow("Current Player", 200ms)) << "the game must not start";
+  conn.RequestClose(box->window);
+  const auto status = game.WaitForExit(10s);
+  ASSERT_TRUE(status) << "the game did not end with the message";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+  const auto said = zibor::testing::ReadBytes(err);
+  const auto lines = Lines(std::string(said.begin(), said.end()));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("zibor: The players cannot be kept in " + folder + ": ", 0), 0u) << lines[0];
+  EXPECT_EQ(zibor::testing::ReadBytes(home / "data"), std::vector<std::uint8_t>{'x'}) << "the file stays as it was";
 }
 
 }  // namespace
