@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ FileState StateOf(const std::filesystem::path& path) {
   if (::stat(path.c_str(), &st) != 0) return {};
   return {ReadBytes(path), static_cast<unsigned>(st.st_mode) & 07777u, st.st_ino,
           st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// The real user id of a running process.
+unsigned UserOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Uid:", 0) == 0) return static_cast<unsigned>(std::stoul(line.substr(4)));
+  }
+  return 0;
 }
 
 std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
@@ -183,6 +193,7 @@ TEST_F(SlotFilesE2eTest, AnOrdinaryUserInAReadOnlyFolderIsSavedInPlace) {
 
   ChildProcess game = StartGame(/*asNobody=*/true);
   ASSERT_TRUE(conn.WaitForWindow("Current Player       Bob", 20s)) << "the game did not start as nobody";
+  EXPECT_EQ(UserOf(game.Pid()), 65534u) << "the game must run as an ordinary user";
   EXPECT_FALSE(conn.WaitForWindow(kMessageTitle, 1s)) << "nothing to tell at start-up";
   CloseAndWait(game);
   EXPECT_EQ(ReadBytes(dir / "zibor1.dat"), BobAfterAGame()) << "the session was not saved";
