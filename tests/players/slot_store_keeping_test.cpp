@@ -148,6 +148,43 @@ TEST(SlotStoreKeeping, TwoWritersNeverShareATemporaryName) {
   for (const std::string& name : fs.names) EXPECT_EQ(name.rfind("zibor1.dat.tmp-", 0), 0u) << name;
 }
 
+TEST(SlotStoreKeeping, TwoProcessesWritingAtOnceBothSucceedAndAReaderOnlyEverSeesWholeRecords) {
+  TempDirectory dir;
+  WriteFile(dir / "zibor1.dat", AsBytes(EncodeRecord(Bob())));
+  const Bytes bob = AsBytes(EncodeRecord(Bob())), ann = AsBytes(EncodeRecord(Ann()));
+  pid_t writers[2] = {};
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    if (writers[w] == 0) {
+      SlotStore store(dir.path());
+      bool all = true;
+      for (int i = 0; i < 300; ++i) all = store.Write("zibor1.dat", w == 0 ? Bob() : Ann()) && all;
+      ::_exit(all ? 0 : 1);
+    }
+    ASSERT_GT(writers[w], 0);
+  }
+  int torn = 0, reads = 0;
+  for (int running = 2; running > 0;) {
+    const Bytes seen = ReadFile(dir / "zibor1.dat");
+    ++reads;
+    if (seen != bob && seen != ann) ++torn;
+    running = 0;
+    for (pid_t& w : writers) {
+      if (w == 0) continue;
+      int status = 0;
+      const pid_t done = ::waitpid(w, &status, WNOHANG);
+      if (done == w) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed while another ran";
+        w = 0;
+      } else {
+        ++running;
+      }
+    }
+  }
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  EXPECT_EQ(dir.Names(), Names{"zibor1.dat"}) << "no temporary file is left";
+}
+
 TEST(SlotStoreKeeping, AnotherWritersTemporaryFileIsLeftAloneAndADeadOnesIsRemoved) {
   TempDirectory dir;
   // A writer that has ended: a child that exits at once and is reaped.
