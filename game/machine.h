@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "players/options_form.h"
 #include "players/player_record.h"
+#include "players/slot_folder_lock.h"
 #include "players/slot_store.h"
 
 namespace zibor {
@@ -31,6 +32,10 @@ struct Machine {
   PlayerRecord currentPlayer;
   std::string currentSlotFile = "zibor1.dat";
   SlotStore slotFiles;
+  // Set once a failed save after a settled game has been told, until one succeeds.
+  bool saveFailureTold = false;
+  // Held for the life of the game: one game per slot folder.
+  SlotFolderLock slotFolderLock;
   MainForm form;
   // The secondary windows: options, paytable, about.
   OptionsForm frmziboroptions;

@@ -44,13 +44,18 @@ bool LoadMainWindow(Machine& m) {
     m.platform.Quit();
     return false;
   }
+  // Before the display changes and before any slot file is read or created.
+  if (!ClaimSlotFolder(m)) {
+    m.platform.Quit();
+    return false;
+  }
   ChangeRes(m, 800, 600);
   PlaceWindow(m.form.window, 0, 0);
   m.form.window.visible = true;
   m.platform.Redraw();
   LoadSounds(m);
   m.currentSlotFile = "zibor1.dat";
-  ReadPlayerSlot(m, m.currentSlotFile);
+  LoadPlayerSlot(m, m.currentSlotFile);
   m.form.window.caption = kCaptionPrefix + m.currentPlayer.playerName.value_or("");
   ShowCredit(m);
   m.state.linesPlayed = 20;

@@ -9,7 +9,8 @@ struct Machine;
 bool IsScreenFontSmall(Machine& m);
 
 // Start-up in its order. Returns false when the program must end at once
-// (large fonts): then nothing has been switched, created or written.
+// (large fonts, or another game running in the slot folder): then nothing
+// has been switched, created or written.
 bool LoadMainWindow(Machine& m);
 
 inline constexpr const char* kCaptionPrefix = "Current Player       ";

@@ -109,4 +109,6 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+bool Cp1252CanHold(std::string_view utf8) { return Cp1252ToUtf8(Utf8ToCp1252(utf8)) == utf8; }
+
 }  // namespace zibor

@@ -12,6 +12,10 @@ namespace zibor {
 // bytes they were read from, so any name read from a file writes back unchanged.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// True when every character of the UTF-8 text has a Windows-1252 byte, so the
+// text goes to a file and comes back unchanged.
+bool Cp1252CanHold(std::string_view utf8);
+
 // Every one of the 256 bytes has a character: 0x80..0x9F are the typographic ones
 // (euro sign, quotes, dashes, ...); the five bytes Windows-1252 leaves undefined
 // become the C1 code points of the same value.

@@ -5,6 +5,7 @@
 #include "game/option_group.h"
 #include "game/sounds.h"
 #include "game/startup.h"
+#include "players/cp1252.h"
 #include "players/name_case.h"
 #include "players/player_slots.h"
 #include "players/preferences.h"
@@ -49,7 +50,7 @@ void OptionsActivate(Machine& m) {
   // The player in memory is the only copy of what happened since the last
   // write: if that write or the read after it fails, the copy in memory stays.
   const PlayerRecord inMemory = m.currentPlayer;
-  const bool written = WritePlayerSlot(m, m.currentSlotFile);
+  const bool written = KeepCurrentPlayer(m, KeepMoment::Settled);
   for (int k = 1; k <= 6; ++k) {
     PlayerRecord slot;
     m.slotFiles.Read(SlotFileName(k), slot);
@@ -83,9 +84,11 @@ void MachineClick(Machine& m, int slot) {
   const std::string newFile = SlotFileName(slot);
   const bool sameSlot = newFile == m.currentSlotFile;
   const PlayerRecord inMemory = m.currentPlayer;
-  const bool written = WritePlayerSlot(m, m.currentSlotFile);
+  const bool written = KeepCurrentPlayer(m, sameSlot ? KeepMoment::Settled : KeepMoment::SlotChange);
   m.currentSlotFile = newFile;
-  const bool read = ReadPlayerSlot(m, m.currentSlotFile);
+  // Staying in the slot keeps the player in memory whatever the file says, so
+  // only a slot the player turns to tells about a file it could not read.
+  const bool read = sameSlot ? ReadPlayerSlot(m, m.currentSlotFile) : LoadPlayerSlot(m, m.currentSlotFile);
   // Choosing the slot already in play must not lose the player to a failed file.
   if (sameSlot && (!written || !read)) m.currentPlayer = inMemory;
   // Pending events run only once the slot and the player in memory agree, so a
@@ -122,6 +125,14 @@ void Player1KeyPress(Machine& m, int& keyAscii) {
     f.lblcurrentplayer.caption = kCurrentPlayer2 + ShownName(m.currentPlayer);
     return;
   }
+  // The file holds names in Windows-1252: a letter it has no byte for would come
+  // back as "?", so such a name is refused rather than changed.
+  if (!Cp1252CanHold(text)) {
+    Say(m, "Name Has Characters That Cannot Be Saved");
+    f.player1.text.clear();
+    f.lblcurrentplayer.caption = kCurrentPlayer2 + ShownName(m.currentPlayer);
+    return;
+  }
   // The record holds 12 bytes of name: a longer one is refused like one past
   // 21 characters, so no name is ever cut on its way to the file.
   if (!NameFitsRecord(text)) {
@@ -147,7 +158,7 @@ void Player1KeyPress(Machine& m, int& keyAscii) {
 
 void BtnokplayerClick(Machine& m) {
   stopSound(m);
-  WritePlayerSlot(m, m.currentSlotFile);
+  KeepCurrentPlayer(m, KeepMoment::Settled);
   m.frmziboroptions.player1.text.clear();
   m.form.window.enabled = true;
   m.form.window.visible = true;
@@ -162,7 +173,7 @@ void OptionsCloseBox(Machine& m) {
   m.form.doublebutton.enabled = false;
   GiveNewPlayerASpeed(m);
   stopSound(m);
-  WritePlayerSlot(m, m.currentSlotFile);
+  KeepCurrentPlayer(m, KeepMoment::Settled);
   m.frmziboroptions = OptionsForm{};
 }
 

@@ -1,13 +1,56 @@
 #include "players/player_slots.h"
 
 #include "game/machine.h"
+#include "players/slot_messages.h"
 
 namespace zibor {
+namespace {
+
+void Tell(Machine& m, const std::string& text) {
+  m.platform.ShowMessage(kSlotMessageTitle, text, MessageIcon::Information);
+}
+
+const char* Consequence(KeepMoment moment) {
+  switch (moment) {
+    case KeepMoment::Settled: return "The game goes on and tries again after each game.";
+    case KeepMoment::SlotChange: return "What was played in this slot since it was last saved is lost.";
+    case KeepMoment::Exit: return "The game ends without keeping what was played since it was last saved.";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool ClaimSlotFolder(Machine& m) {
+  if (m.slotFolderLock.Acquire(m.slotFiles.Directory()) != SlotFolderLock::Result::Busy) return true;
+  Tell(m, AlreadyRunningText(m.slotFiles.Directory().empty() ? "." : m.slotFiles.Directory().string()));
+  return false;
+}
 
 bool ReadPlayerSlot(Machine& m, const std::string& fileName) { return m.slotFiles.Read(fileName, m.currentPlayer); }
 
 bool WritePlayerSlot(Machine& m, const std::string& fileName) { return m.slotFiles.Write(fileName, m.currentPlayer); }
 
-bool KeepCurrentPlayer(Machine& m, KeepMoment /*moment*/) { return WritePlayerSlot(m, m.currentSlotFile); }
+bool LoadPlayerSlot(Machine& m, const std::string& fileName) {
+  if (ReadPlayerSlot(m, fileName)) return true;
+  if (!m.slotFiles.IsUnreadable(fileName)) return false;  // missing or empty: a new player, nothing lost
+  const SlotProblem unread = m.slotFiles.LastProblem();
+  const bool kept = m.slotFiles.KeepAside(fileName);
+  Tell(m, ReadFailedText(unread, kept ? fileName + ".bak" : ""));
+  return false;
+}
+
+bool KeepCurrentPlayer(Machine& m, KeepMoment moment) {
+  if (WritePlayerSlot(m, m.currentSlotFile)) {
+    m.saveFailureTold = false;
+    return true;
+  }
+  if (moment != KeepMoment::Settled || !m.saveFailureTold) {
+    Tell(m, SaveFailedText(m.slotFiles.LastProblem(), Consequence(moment)));
+  }
+  // Leaving the slot or the game starts afresh: a failure after it is news.
+  m.saveFailureTold = moment == KeepMoment::Settled;
+  return false;
+}
 
 }  // namespace zibor

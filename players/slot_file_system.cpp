@@ -9,6 +9,7 @@
 
 #include "players/posix_file.h"
 #include "players/slot_store.h"
+#include "players/temporary_name.h"
 
 namespace zibor {
 
@@ -37,12 +38,12 @@ bool SyncDirectory(const std::filesystem::path& dir) {
 }  // namespace
 
 bool SlotFileSystem::WriteTemporary(const std::filesystem::path& tmp, const unsigned char* data,
-                                    std::size_t size) {
-  // A temporary left by an earlier crash is stale: start from a fresh file, and
-  // never write through whatever (a link, a pipe) might stand under that name.
-  ::unlink(tmp.c_str());
-  UniqueFd fd(OpenRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
+                                    std::size_t size, std::optional<unsigned> mode) {
+  // O_EXCL and O_NOFOLLOW: never write through whatever (a link, a pipe, another
+  // writer's file) might stand under that name.
+  UniqueFd fd(OpenRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode ? 0600 : 0666));
   if (!fd.valid()) return false;
+  if (mode && ::fchmod(fd.get(), static_cast<mode_t>(*mode)) != 0) return false;
   if (!WriteAll(fd.get(), data, size)) return false;
   return fd.Close();
 }
@@ -55,21 +56,39 @@ bool SlotFileSystem::Rename(const std::filesystem::path& from, const std::filesy
 
 bool SlotFileSystem::FlushDirectory(const std::filesystem::path& dir) { return SyncDirectory(dir); }
 
+bool SlotFileSystem::WriteInPlace(const std::filesystem::path& path, const unsigned char* data, std::size_t size) {
+  UniqueFd fd(OpenRetrying(path.c_str(), O_WRONLY | O_NONBLOCK));
+  if (!fd.valid()) return false;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
+  // The record is 40 bytes, far less than a disk sector: one write lands whole.
+  if (!WriteAll(fd.get(), data, size) || ::fsync(fd.get()) != 0) return false;
+  return fd.Close();
+}
+
 bool SlotFileSystem::CopyAside(const std::filesystem::path& from, const std::filesystem::path& to) {
   UniqueFd in(OpenRetrying(from.c_str(), O_RDONLY | O_NONBLOCK));
   if (!in.valid()) return false;
   struct stat st {};
-  if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (::fstat(in.get(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
 
   // The copy is written whole under a temporary name and renamed, like a slot
   // write, so an interrupted copy never leaves a torn backup.
-  std::filesystem::path tmp = to;
-  tmp += ".tmp";
-  ::unlink(tmp.c_str());
+  // It keeps the permissions of the file: a private player stays private.
+  RemoveStaleTemporaries(to);
+  const std::filesystem::path tmp = UniqueTemporaryName(to);
   bool ok = false;
   {
-    UniqueFd out(OpenRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666));
-    if (out.valid()) {
+    UniqueFd out(OpenRetrying(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+    if (out.valid() && ::fchmod(out.get(), st.st_mode & 07777) == 0) {
       unsigned char buffer[4096];
       std::size_t got = 0;
       ok = true;
@@ -83,7 +102,9 @@ bool SlotFileSystem::CopyAside(const std::filesystem::path& from, const std::fil
   }
   ok = ok && std::rename(tmp.c_str(), to.c_str()) == 0;
   if (!ok) {
+    const int failed = errno;
     ::unlink(tmp.c_str());
+    errno = failed;
     return false;
   }
   return SyncDirectory(to.parent_path());

@@ -95,5 +95,22 @@ TEST(Cp1252, EveryByteIsADistinctCharacterThatWritesBackToItself) {
   }
 }
 
+TEST(Cp1252, CanHoldTellsWhetherTextComesBackFromTheFileUnchanged) {
+  const struct {
+    const char* text;
+    bool held;
+  } cases[] = {
+      {"", true},
+      {"Bob ?", true},                       // a typed question mark is a character like any other
+      {"Zo\xC3\xAB \xE2\x82\xAC", true},      // "Zoë €": Latin-1 and the typographic row
+      {"\xC2\x81", true},                    // U+0081, one of the five bytes Windows-1252 leaves undefined
+      {"\xC5\x81ukasz", false},              // "Łukasz"
+      {"\xE6\x97\xA5", false},                // a CJK character
+      {"\xF0\x9F\x8E\xB0", false},             // an emoji
+      {"Ann\xE9", false},                     // Latin-1 bytes, not UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp1252CanHold(c.text), c.held) << c.text;
+}
+
 }  // namespace
 }  // namespace zibor

@@ -234,7 +234,12 @@ TEST_F(OptionsWindowTest, NamesThatAreEmptyOrDoNotFitTheRecordAreRefused) {
       {"ABCDEFGHIJKLM", "Name Too Long", false},           // 13: would not fit the 12 bytes
       {"ABCDEFGHIJKLMNOPQRSTU", "Name Too Long", false},   // 21
       {"ABCDEFGHIJKLMNOPQRSTUV", "Name Too Long", false},  // 22
+      {"Łukasz", "Name Has Characters That Cannot Be Saved", false},  // no Ł in Windows-1252
+      {"日本", "Name Has Characters That Cannot Be Saved", false},
+      {"Ann\xE9", "Name Has Characters That Cannot Be Saved", false},  // not UTF-8 at all
       {"ABCDEFGHIJKL", nullptr, true},                     // 12 fills the record
+      {"€uro Šarić", "Name Has Characters That Cannot Be Saved", false},  // ć has no byte
+      {"€uro Šaríc", nullptr, true},                       // € and Š do
       {"Zoë Müller-Ö", nullptr, true},                     // 12 characters, one byte each on disk
       {" ", nullptr, true},                                // a blank is a name
   };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -119,7 +120,11 @@ TEST_F(SlotMomentsTest, ASlotClickReadsTheNewSlotAfterWritingTheOldOne) {
 // A disk that takes no more writes.
 class FullDisk : public SlotFileSystem {
  public:
-  bool WriteTemporary(const std::filesystem::path&, const unsigned char*, std::size_t) override { return false; }
+  bool WriteTemporary(const std::filesystem::path&, const unsigned char*, std::size_t,
+                      std::optional<unsigned>) override {
+    errno = ENOSPC;
+    return false;
+  }
 };
 
 TEST_F(SlotMomentsTest, AFailedWriteAtActivationKeepsThePlayerInMemory) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,13 +49,15 @@ class FaultyFileSystem : public SlotFileSystem {
   }
   const std::vector<Step>& Calls() const { return calls_; }
 
-  bool WriteTemporary(const std::filesystem::path& tmp, const unsigned char* data, std::size_t size) override {
+  bool WriteTemporary(const std::filesystem::path& tmp, const unsigned char* data, std::size_t size,
+                      std::optional<unsigned> mode) override {
     if (Hit(Step::kWriteTemporary) == Fault::kFail) {
       // A full disk: part of the record made it into the temporary file.
-      SlotFileSystem::WriteTemporary(tmp, data, size / 2);
+      SlotFileSystem::WriteTemporary(tmp, data, size / 2, mode);
+      errno = ENOSPC;
       return false;
     }
-    return After(SlotFileSystem::WriteTemporary(tmp, data, size));
+    return After(SlotFileSystem::WriteTemporary(tmp, data, size, mode));
   }
   bool FlushFile(const std::filesystem::path& tmp) override {
     if (Hit(Step::kFlushFile) == Fault::kFail) return false;
