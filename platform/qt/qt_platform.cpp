@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 
 #include "platform/qt/desktop_dpi.h"
+#include "platform/qt/lost_display.h"
+#include "platform/qt/termination_signals.h"
 
 // The waves are compiled into the ui library; the resources of a static library
 // are linked into the program only when something names them.
@@ -52,13 +54,30 @@ void QtPlatform::Pause(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// Once the X connection is broken nothing is painted or handled any more: the
+// game only settles, saves and ends.
 void QtPlatform::Yield() {
+  if (DisplayConnectionBroken()) return;
   if (redraw_) redraw_();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPlatform::Redraw() {
-  if (redraw_) redraw_();
+  if (redraw_ && !DisplayConnectionBroken()) redraw_();
+}
+
+bool QtPlatform::EndingRequested() {
+  if (TerminationRequested() || DisplayConnectionBroken()) return true;
+  // A close box clicked during an animation waits among the window-system
+  // events: those are delivered now, and a close request among them reaches the
+  // game as its command. Input, timers and socket notifiers wait for the next yield.
+  if (!lookingForClose_) {
+    lookingForClose_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    lookingForClose_ = false;
+  }
+  return false;
 }
 
 void QtPlatform::ArmTimer(TimerId id, int intervalMs) { timers_[static_cast<std::size_t>(id)].start(intervalMs); }
@@ -81,6 +100,7 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::LoadResource(const std::str
 }
 
 void QtPlatform::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  if (DisplayConnectionBroken()) return;  // no one to show it to
   // What the game has just set shows behind the box.
   Redraw();
   // The game separates lines with carriage returns; Qt breaks lines on line feeds.
@@ -109,11 +129,13 @@ XrandrDisplay* QtPlatform::Modes() {
 }
 
 bool QtPlatform::EnumDisplaySettings(int index, DisplayModeRecord& mode) {
+  if (DisplayConnectionBroken()) return false;
   XrandrDisplay* modes = Modes();
   return modes && modes->EnumDisplaySettings(index, mode);
 }
 
 void QtPlatform::ChangeDisplaySettings(const DisplayModeRecord& mode) {
+  if (DisplayConnectionBroken()) return;  // the server that held the mode is gone
   if (XrandrDisplay* modes = Modes()) modes->ChangeDisplaySettings(mode);
 }
 

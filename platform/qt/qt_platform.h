@@ -39,6 +39,7 @@ class QtPlatform : public QObject, public Platform {
   std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name, const std::string& type) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
   int DesktopDpi() override;
+  bool EndingRequested() override;
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
   void ChangeDisplaySettings(const DisplayModeRecord& mode) override;
   void Quit() override;
@@ -48,6 +49,7 @@ class QtPlatform : public QObject, public Platform {
   std::function<void(TimerId)> onTick_;
   std::function<void()> redraw_;
   std::vector<std::function<void()>> quitHooks_;
+  bool lookingForClose_ = false;
   RandomSource random_;
   // Display modes of the X server Qt shows the game on; opened at the first call.
   XrandrDisplay* Modes();
