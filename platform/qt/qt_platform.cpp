@@ -68,15 +68,9 @@ void QtPlatform::Redraw() {
 
 bool QtPlatform::EndingRequested() {
   if (TerminationRequested() || DisplayConnectionBroken()) return true;
-  // A close box clicked during an animation waits among the window-system
-  // events: those are delivered now, and a close request among them reaches the
-  // game as its command. Input, timers and socket notifiers wait for the next yield.
-  if (!lookingForClose_) {
-    lookingForClose_ = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                    QEventLoop::X11ExcludeTimers);
-    lookingForClose_ = false;
-  }
+  // A close box clicked meanwhile reaches the game as its command, which notes
+  // the ending on the machine.
+  closeWatch_.Look();
   return false;
 }
 

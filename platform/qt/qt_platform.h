@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/close_watch.h"
 #include "platform/qt/qt_sound_output.h"
 #include "platform/qt/xrandr_display.h"
 #include "reels/random_source.h"
@@ -49,7 +50,7 @@ class QtPlatform : public QObject, public Platform {
   std::function<void(TimerId)> onTick_;
   std::function<void()> redraw_;
   std::vector<std::function<void()>> quitHooks_;
-  bool lookingForClose_ = false;
+  CloseWatch closeWatch_;
   RandomSource random_;
   // Display modes of the X server Qt shows the game on; opened at the first call.
   XrandrDisplay* Modes();
