@@ -34,6 +34,7 @@ using zibor::testing::WriteBytes;
 
 constexpr std::size_t kMenuItems = 6;
 constexpr std::size_t kZeroCreditItem = 1;
+constexpr std::size_t kQuickCreditItem = 4;
 constexpr std::int16_t kSlowest = 10;
 
 std::int64_t Ledger(const PlayerRecord& p) {
@@ -131,6 +132,8 @@ struct MidSpinCase {
   Ending ending;
 };
 
+void PrintTo(const MidSpinCase& c, std::ostream* os) { *os << c.name; }
+
 class EndingMidSpin : public EndingsE2eTest, public ::testing::WithParamInterface<MidSpinCase> {};
 
 TEST_P(EndingMidSpin, SettlesTheSpinAndEndsAtOnce) {
@@ -170,6 +173,22 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndingMidSpin,
                                            MidSpinCase{"Sighup", Ending::Sighup},
                                            MidSpinCase{"XServerKilled", Ending::KillX}),
                          [](const ::testing::TestParamInfo<MidSpinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EndingsE2eTest, AMenuClickWhileTheReelsTurnIsHandledOnceTheyStop) {
+  // The game looks for the close box at every frame; a click it finds meanwhile
+  // waits for the spin and is not lost.
+  StartGame(kSlowest);
+  ClickBet1();
+  std::this_thread::sleep_for(800ms);
+  ClickMenu(kQuickCreditItem);
+  ASSERT_TRUE(WaitUntil([&] { return Saved()->totalInvested == start.totalInvested + 5000; }, 30s))
+      << "the Quick Credit click was lost";
+  const auto saved = Saved();
+  EXPECT_EQ(saved->gamesPlayed, start.gamesPlayed + 1);
+  EXPECT_EQ(Ledger(*saved), Ledger(start));
+  conn->RequestClose(main);
+  EXPECT_TRUE(EndedCleanly(game.WaitForExit(10s)));
+}
 
 TEST_F(EndingsE2eTest, KillNineAfterSettledSpinsKeepsThemInTheFile) {
   StartGame(1);
