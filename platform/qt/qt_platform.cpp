@@ -30,6 +30,9 @@ std::array<std::uint64_t, 4> EntropySeed() {
   return seed;
 }
 
+// How often an open message box looks whether the game is asked to end.
+constexpr int kEndingWatchMs = 50;
+
 std::uint64_t ClockNow() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -106,6 +109,13 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   if (owner != nullptr && !owner->isEnabled()) owner = nullptr;
   QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                   QString::fromStdString(title), shown, QMessageBox::Ok, owner);
+  // A signal or the display going away while the box waits closes it, so the
+  // handler that showed it returns and the game can end.
+  QTimer endingWatch;
+  QObject::connect(&endingWatch, &QTimer::timeout, &box, [&box] {
+    if (TerminationRequested() || DisplayConnectionBroken()) box.done(QMessageBox::Ok);
+  });
+  endingWatch.start(kEndingWatchMs);
   box.exec();
 }
 

@@ -57,8 +57,8 @@ class EndingsE2eTest : public ::testing::Test {
     if (serverKilled) static_cast<void>(conn.release());
   }
 
-  void StartGame(std::int16_t reelSpeed) {
-    start = PlayerRecord{"Eve", 50, 4000, 900, 1000, 4100, reelSpeed, 1};
+  void StartGame(std::int16_t reelSpeed, std::int32_t credits = 4000) {
+    start = PlayerRecord{"Eve", 50, credits, 900, 1000, credits + 100, reelSpeed, 1};
     const RecordBytes record = EncodeRecord(start);
     WriteBytes(dir / "zibor1.dat", std::vector<std::uint8_t>(record.begin(), record.end()));
     game = ChildProcess({ZIBOR_EXECUTABLE}, dir.path(),
@@ -188,6 +188,16 @@ TEST_F(EndingsE2eTest, AMenuClickWhileTheReelsTurnIsHandledOnceTheyStop) {
   EXPECT_EQ(Ledger(*saved), Ledger(start));
   conn->RequestClose(main);
   EXPECT_TRUE(EndedCleanly(game.WaitForExit(10s)));
+}
+
+TEST_F(EndingsE2eTest, SigtermWhileAMessageWaitsEndsTheGame) {
+  // Past the Quick Credit limit: the message box waits for the player.
+  StartGame(1, 45001);
+  ClickMenu(kQuickCreditItem);
+  ASSERT_TRUE(conn->WaitForWindow("SLOT_ZIBOR", 10s)) << "no limit message";
+  game.Signal(SIGTERM);
+  ASSERT_TRUE(EndedCleanly(game.WaitForExit(10s))) << "the game waited for the message box";
+  EXPECT_EQ(Saved(), start);
 }
 
 TEST_F(EndingsE2eTest, KillNineAfterSettledSpinsKeepsThemInTheFile) {
