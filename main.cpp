@@ -6,6 +6,7 @@
 
 #include "assets/ui/artwork.h"
 #include "game/commands.h"
+#include "game/ending.h"
 #include "game/machine.h"
 #include "game/startup.h"
 #include "game/ui/launch.h"
@@ -13,6 +14,7 @@
 #include "info/ui/about_window.h"
 #include "info/ui/paytable_window.h"
 #include "platform/qt/first_frame_probe.h"
+#include "platform/qt/lost_display.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
 #include "players/ui/options_window.h"
@@ -47,5 +49,7 @@ int main(int argc, char** argv) {
   // Before, one simply ends it: no player is loaded to save, and the display
   // watchdog puts the player's mode back.
   zibor::InstallTerminationSignals([&window] { window.RunCommand(zibor::MainCommand::CloseRequest); });
+  // The X server going away closes the game the same way, without a display.
+  zibor::CatchLostDisplay([&machine] { zibor::EndGameNow(machine); });
   return QApplication::exec();
 }

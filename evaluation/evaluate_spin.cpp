@@ -8,6 +8,7 @@
 #include "game/bets.h"
 #include "game/checked_sum.h"
 #include "game/machine.h"
+#include "players/player_slots.h"
 #include "game/money.h"
 #include "presentation/line_display.h"
 #include "presentation/roll_up.h"
@@ -113,6 +114,8 @@ SpinVerdict EvaluateSpin(Machine& m) {
   else
     m.form.LABWIN.caption = "No Win";
   if (s.spinWin >= 1 && !SeriesExists(s)) m.form.doublebutton.enabled = true;
+  // A spin outside a series is settled here: its win is in the credit.
+  if (!SeriesExists(s)) KeepCurrentPlayer(m, KeepMoment::Settled);
   return SpinVerdict::Stands;
 }
 

@@ -4,9 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "gamble/series_collection.h"
 #include "game/bets.h"
 #include "game/checked_sum.h"
 #include "game/keyboard.h"
+#include "game/ending.h"
 #include "game/machine.h"
 #include "game/money.h"
 #include "game/sounds.h"
@@ -57,7 +59,7 @@ void AwardFreeSpins(Machine& m) {
   m.form.doublebutton.visible = false;
   m.platform.Yield();
   playSound(m, Sound::sndFreeSpinsJingle);
-  m.platform.Pause(kJingleMs);  // handles no events: the jingle plays out alone
+  PauseUnlessEnding(m, kJingleMs);  // handles no events: the jingle plays out alone
   playSoundLooped(m, Sound::sndFreeSpinsLoop);
 }
 
@@ -78,6 +80,16 @@ void CountFreeSpin(Machine& m) {
   // The roll-up counts this spin on top of the series total and then switches Timerrespin on.
   m.Timerwincounter.SetEnabled(true);
   GiveStakeBack(m);
+}
+
+void EndRefusedSeries(Machine& m) {
+  MachineState& s = m.state;
+  if (s.freeSpinsAwarded < 1) return;
+  s.freeSpinsPlayed = s.freeSpinsAwarded;
+  m.form.spinsleft.visible = true;
+  ShowSeriesTotal(m);
+  FinishSeries(m);
+  TakewinClick(m);
 }
 
 void TimerrespinTick(Machine& m) {

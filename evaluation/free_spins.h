@@ -8,4 +8,7 @@ struct Machine;
 void AwardFreeSpins(Machine& m);
 void CountFreeSpin(Machine& m);
 void TimerrespinTick(Machine& m);
+// A free spin the counters could not book ends its series: the spins left are
+// dropped and the series total is collected as Take Win would.
+void EndRefusedSeries(Machine& m);
 }  // namespace zibor

@@ -5,7 +5,9 @@
 
 #include "gamble/ball_draw.h"
 #include "game/checked_sum.h"
+#include "game/ending.h"
 #include "game/machine.h"
+#include "players/player_slots.h"
 #include "game/money.h"
 #include "game/sounds.h"
 
@@ -44,7 +46,7 @@ void ShowBall(Machine& m, int position, bool visible) {
 void BallFrame(Machine& m, int position, int pauseMs) {
   ShowBall(m, position, true);
   m.platform.Yield();
-  m.platform.Pause(pauseMs);
+  PauseUnlessEnding(m, pauseMs);
   ShowBall(m, position, false);
 }
 
@@ -61,17 +63,20 @@ void Won(Machine& m, const BetRule& rule) {
   m.state.gambleStake = static_cast<std::int32_t>(std::int64_t{m.state.gambleStake} * 2);
   m.form.risklab.caption = AtRiskText(m.state.gambleStake);
   OfferPanelButtons(m);
+  // Kept with the stake out of the credit: a stake at risk is lost if the game ends.
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 void Lost(Machine& m, const BetRule& rule) {
   playSound(m, Sound::sndGambleLost);
-  m.platform.Pause(rule.lossPauseMs);
+  PauseUnlessEnding(m, rule.lossPauseMs);
   m.form.pandoubleVisible = false;
   ShowCredit(m);  // the stake left the credit when the gamble opened
   m.form.LABWIN.caption = std::string(rule.lossText);
   EnableSpinButtons(m.form, true);
   m.form.COINSIN.enabled = true;
   m.form.keyPreview = true;
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 void Bet(Machine& m, const BetRule& rule) {
@@ -96,6 +101,7 @@ void Bet(Machine& m, const BetRule& rule) {
 void DoublebuttonClick(Machine& m) {
   MachineState& s = m.state;
   if (m.form.pandoubleVisible) return;  // already open: the stake is out of the credit once
+  if (!m.form.doublebutton.enabled) return;  // withdrawn (Options, Zero Credit): nothing to gamble
   // A collected series is offered whole, not its last spin's win.
   const std::int32_t stake = s.collectedSeriesWin > 0 ? s.collectedSeriesWin : s.spinWin;
   const std::int64_t creditAfter = std::int64_t{m.currentPlayer.credits} - stake;
@@ -123,6 +129,7 @@ void DoublebuttonClick(Machine& m) {
   m.currentPlayer.credits = static_cast<std::int32_t>(creditAfter);
   ShowCredit(m);
   OfferPanelButtons(m);
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 void BetredClick(Machine& m) { Bet(m, kRedBet); }
@@ -151,6 +158,7 @@ void CancelbetClick(Machine& m) {
   m.form.lblwin.caption = DollarText(s.gambleStake);
   EnableSpinButtons(m.form, true);
   m.form.COINSIN.enabled = true;
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 }  // namespace zibor

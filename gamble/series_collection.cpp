@@ -6,6 +6,7 @@
 #include "game/checked_sum.h"
 #include "game/keyboard.h"
 #include "game/machine.h"
+#include "players/player_slots.h"
 #include "game/money.h"
 #include "game/sounds.h"
 
@@ -52,6 +53,7 @@ void TakewinClick(Machine& m) {
   m.form.takewin.visible = false;
   m.form.keyPreview = true;
   if (const FocusTarget target = BetButtonFocus(s.betPerLine); target != FocusTarget::None) m.form.focus = target;
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 }  // namespace zibor

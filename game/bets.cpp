@@ -2,6 +2,7 @@
 
 #include "game/checked_sum.h"
 #include "game/machine.h"
+#include "players/player_slots.h"
 #include "game/money.h"
 #include "game/sounds.h"
 #include "presentation/cell_animation.h"
@@ -81,6 +82,7 @@ void COINSINClick(Machine& m) {
   p.totalInvested = static_cast<std::int32_t>(invested);
   ShowCredit(m);
   m.form.keyPreview = true;
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 }  // namespace zibor

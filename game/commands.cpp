@@ -3,6 +3,7 @@
 #include "gamble/gamble.h"
 #include "gamble/series_collection.h"
 #include "game/bets.h"
+#include "game/ending.h"
 #include "game/exit.h"
 #include "game/machine.h"
 #include "game/menu_commands.h"
@@ -10,12 +11,13 @@
 
 namespace zibor {
 
-void OnMainCommand(Machine& m, MainCommand command) {
+namespace {
+
+void Dispatch(Machine& m, MainCommand command) {
   switch (command) {
     case MainCommand::mnuexit:
     case MainCommand::CloseRequest:
-      ExitGame(m);
-      break;
+      break;  // never dispatched: see OnMainCommand
     case MainCommand::doublebutton:
       DoublebuttonClick(m);
       break;
@@ -64,9 +66,17 @@ void OnMainCommand(Machine& m, MainCommand command) {
     case MainCommand::COINSIN:
       COINSINClick(m);
       break;
-    default:
-      // The remaining commands arrive with the bets, the gamble and the menus.
-      break;
+  }
+}
+
+}  // namespace
+
+void OnMainCommand(Machine& m, MainCommand command) {
+  if (command == MainCommand::mnuexit || command == MainCommand::CloseRequest) {
+    RequestEnding(m);
+  } else if (!m.ending) {
+    // Once the game is ending no new command starts.
+    RunHandler(m, [&] { Dispatch(m, command); });
   }
   m.platform.Redraw();
 }

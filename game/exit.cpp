@@ -1,17 +1,60 @@
 #include "game/exit.h"
 
+#include "gamble/series_collection.h"
+#include "game/bets.h"
+#include "game/keyboard.h"
 #include "game/machine.h"
 #include "game/mod_change_res.h"
 #include "game/sounds.h"
 #include "players/player_slots.h"
 
 namespace zibor {
+namespace {
+
+void StopTimers(Machine& m) {
+  for (int id = 0; id < kTimerCount; ++id) m.Timer(static_cast<TimerId>(id)).SetEnabled(false);
+}
+
+bool SeriesOpen(const MachineState& s) { return s.freeSpinsAwarded >= 1 && s.freeSpinsPlayed < s.freeSpinsAwarded; }
+
+void PlayOutSeries(Machine& m) {
+  MachineState& s = m.state;
+  while (SeriesOpen(s)) {
+    const auto played = s.freeSpinsPlayed;
+    const auto awarded = s.freeSpinsAwarded;
+    // The hidden bet button, as Timerrespin presses it.
+    PlayClick(m, BetButtonOf(s.betPerLine));
+    StopTimers(m);
+    // A spin that changed nothing would change nothing the next time either.
+    if (s.freeSpinsPlayed == played && s.freeSpinsAwarded == awarded) break;
+  }
+}
+
+}  // namespace
+
+void SettleForExit(Machine& m) {
+  m.ending = true;  // no frame, sound or tick from here on
+  StopTimers(m);
+  // The stake left the credit when the gamble opened and its win stays in
+  // totalWon: closing the panel books it as a lost round.
+  if (m.form.pandoubleVisible) {
+    m.form.pandoubleVisible = false;
+    m.state.gambleStake = 0;
+  }
+  PlayOutSeries(m);
+  if (m.state.freeSpinsAwarded >= 1 && !SeriesOpen(m.state)) TakewinClick(m);
+}
 
 void ExitGame(Machine& m) {
+  // The handlers the settlement runs are not new handlers of the window: a
+  // request arriving meanwhile must not end the game a second time.
+  ++m.handlersRunning;
   stopSound(m);
+  SettleForExit(m);
   KeepCurrentPlayer(m, KeepMoment::Exit);
   RestoreRes(m);
   m.platform.Quit();
+  --m.handlersRunning;
 }
 
 }  // namespace zibor

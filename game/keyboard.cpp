@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/commands.h"
+#include "game/ending.h"
 #include "game/machine.h"
 #include "game/sounds.h"
 
@@ -26,8 +27,9 @@ void PressPlayButton(Machine& m, int index) {
   OnMainCommand(m, static_cast<MainCommand>(static_cast<int>(MainCommand::Play1) + index - 1));
 }
 
-void OnMainKeyPress(Machine& m, int& keyAscii) {
-  if (!m.form.keyPreview) return;
+namespace {
+
+void KeyPress(Machine& m, int& keyAscii) {
   MachineState& s = m.state;
   const std::int32_t totalBet = std::int32_t{s.betPerLine} * s.linesPlayed;
   if (m.currentPlayer.credits < totalBet) {
@@ -46,6 +48,13 @@ void OnMainKeyPress(Machine& m, int& keyAscii) {
   else
     keyAscii = 32;
   s.keyPressCount = 0;
+}
+
+}  // namespace
+
+void OnMainKeyPress(Machine& m, int& keyAscii) {
+  if (!m.form.keyPreview || m.ending) return;
+  RunHandler(m, [&] { KeyPress(m, keyAscii); });
 }
 
 }  // namespace zibor

@@ -1,6 +1,7 @@
 #include "game/machine.h"
 
 #include "evaluation/free_spins.h"
+#include "game/ending.h"
 #include "presentation/cell_animation.h"
 #include "presentation/line_display.h"
 #include "presentation/roll_up.h"
@@ -32,16 +33,19 @@ TimerControl& Machine::Timer(TimerId id) {
 void OnTimerTick(Machine& m, TimerId id) {
   const auto slot = static_cast<std::size_t>(id);
   // A tick that yields must not be re-entered by its own timer, and a timer
-  // switched off meanwhile does not tick.
-  if (m.tickRunning[slot] || !m.Timer(id).Enabled()) return;
+  // switched off meanwhile does not tick. Once the game is ending the
+  // presentation stops and the settlement plays what a series still owes.
+  if (m.tickRunning[slot] || !m.Timer(id).Enabled() || m.ending) return;
   m.tickRunning[slot] = true;
-  switch (id) {
-    case TimerId::Timer1: Timer1Tick(m); break;
-    case TimerId::Timer2: Timer2Tick(m); break;
-    case TimerId::Timer4: Timer4Tick(m); break;
-    case TimerId::Timerrespin: TimerrespinTick(m); break;
-    case TimerId::Timerwincounter: TimerwincounterTick(m); break;
-  }
+  RunHandler(m, [&] {
+    switch (id) {
+      case TimerId::Timer1: Timer1Tick(m); break;
+      case TimerId::Timer2: Timer2Tick(m); break;
+      case TimerId::Timer4: Timer4Tick(m); break;
+      case TimerId::Timerrespin: TimerrespinTick(m); break;
+      case TimerId::Timerwincounter: TimerwincounterTick(m); break;
+    }
+  });
   m.tickRunning[slot] = false;
   m.platform.Redraw();
 }

@@ -52,6 +52,12 @@ struct Machine {
 
   // Set while a timer's tick handler runs, so a yield inside it cannot re-enter it.
   std::array<bool, kTimerCount> tickRunning{};
+
+  // How many handlers of the main window are running (one inside another's yield).
+  int handlersRunning = 0;
+  // The game has been asked to end: what runs finishes at once, without frames
+  // or sounds, and no new command or tick starts.
+  bool ending = false;
 };
 
 // The platform calls this for every timer tick.

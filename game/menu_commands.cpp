@@ -2,6 +2,7 @@
 
 #include "game/coin_math.h"
 #include "game/machine.h"
+#include "players/player_slots.h"
 #include "game/money.h"
 #include "game/sounds.h"
 #include "players/options_window.h"
@@ -18,6 +19,7 @@ void QuickCredit(Machine& m) {
     m.form.SSPanel1Visible = false;
     ShowCredit(m);
     m.form.keyPreview = true;
+    KeepCurrentPlayer(m, KeepMoment::Settled);
   } else {
     m.platform.ShowMessage("SLOT_ZIBOR",
                            "Sorry... You've reached the limit, \rPlease lose some more first\r"
@@ -32,6 +34,9 @@ void ZeroCredit(Machine& m) {
   p.totalInvested = ClampToCoins(std::int64_t{p.totalInvested} - p.credits);
   p.credits = 0;
   ShowCredit(m);
+  // The win just cashed out can no longer be gambled, as after Options.
+  m.form.doublebutton.enabled = false;
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 void OptionsCommand(Machine& m) {

@@ -10,7 +10,8 @@ struct Machine;
 // Quick Credit: 5000 coins at a time while the credit is at most 45000; past
 // that the limit message and no change. Nothing while free spins exist.
 void QuickCredit(Machine& m);
-// Zero Credit: the credit is thrown away and taken out of the coins invested.
+// Zero Credit: the credit is thrown away and taken out of the coins invested;
+// the gamble offer is withdrawn with it.
 void ZeroCredit(Machine& m);
 // Options: nothing while free spins exist or the gamble panel is shown;
 // otherwise the gamble offer is withdrawn, the main window disabled and the

@@ -18,7 +18,8 @@ void Play(Machine& m, Sound s, bool looped) {
   const auto& wave = m.sounds[static_cast<std::size_t>(s)];
   // A sound whose resource could not be read is not played: the request does
   // nothing at all, and whatever is playing goes on.
-  if (wave.empty()) return;
+  // Once the game is ending nothing more is heard.
+  if (wave.empty() || m.ending) return;
   m.platform.PlayWave(wave, looped);
 }
 }  // namespace

@@ -58,6 +58,13 @@ class Platform {
   virtual bool EnumDisplaySettings(int index, DisplayModeRecord& mode) = 0;
   virtual void ChangeDisplaySettings(const DisplayModeRecord& mode) = 0;
 
+  // Whether the game has been asked to end (a termination signal, the display
+  // gone) or a close request is waiting. Cheap enough to ask before every frame
+  // of an animation, so a pause that handles no events still lets the game end
+  // within a frame. Looking may hand a waiting close request to the game as its
+  // usual command; it handles no input, timer or other request.
+  virtual bool EndingRequested() = 0;
+
   // Ends the program at once: no further handler runs.
   virtual void Quit() = 0;
 };

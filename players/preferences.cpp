@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/machine.h"
+#include "players/player_slots.h"
 #include "game/mod_change_res.h"
 #include "game/option_group.h"
 
@@ -18,6 +19,7 @@ void SetspeedClick(Machine& m, int i) {
   if (i < 0 || i > 4) return;
   m.currentPlayer.reelSpeed = kSpeedOfButton[static_cast<std::size_t>(i)];
   m.frmziboroptions.speedlab.caption = "Current Speed =   " + std::to_string(i + 1);
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 void WincounterClick(Machine& m, int i) {
@@ -30,7 +32,10 @@ void WincounterClick(Machine& m, int i) {
     m.currentPlayer.winCounterMode = 0;
     buttons[2].caption = "Wincounter OFF";
     buttons[1].caption.clear();
+  } else {
+    return;
   }
+  KeepCurrentPlayer(m, KeepMoment::Settled);
 }
 
 void SSOptionClick(Machine& m, int i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ending.h"
 #include "game/machine.h"
 #include "presentation/line_geometry.h"
 #include "reels/strips.h"
@@ -85,7 +86,7 @@ void Timer1Tick(Machine& m) {
   BlinkRun(m, line, on);
 
   m.platform.Yield();
-  m.platform.Pause(kLineTickPauseMs);
+  PauseUnlessEnding(m, kLineTickPauseMs);
 }
 
 }  // namespace zibor

@@ -1,5 +1,6 @@
 #include "reels/reel_animation.h"
 
+#include "game/ending.h"
 #include "game/machine.h"
 #include "game/sounds.h"
 #include "reels/reel_timing.h"
@@ -37,6 +38,17 @@ std::int32_t RestingTop(const Machine& m, int reel) {
   return top < kHighest ? kHighest : (top > 0 ? 0 : top);
 }
 
+// Holds the frame just set, unless the game is ending: then every reel is put
+// at rest on its stop at once and the animation ends.
+bool HoldFrame(Machine& m, int pauseMs, const std::array<std::int32_t, kReelCount + 1>& reelTop) {
+  if (!EndingUnderway(m)) {
+    m.platform.Pause(pauseMs);
+    return true;
+  }
+  for (int r = 1; r <= kReelCount; ++r) m.form.reelPictureTop[At(r)] = reelTop[At(r)];
+  return false;
+}
+
 }  // namespace
 
 void AnimateReels(Machine& m) {
@@ -54,7 +66,7 @@ void AnimateReels(Machine& m) {
   for (std::int32_t t = kSpinStartTop; t <= end1; t += step) {
     top[1] = t + kLandingDrop;
     for (int r = 2; r <= kReelCount; ++r) top[At(r)] = t;
-    m.platform.Pause(pause1);
+    if (!HoldFrame(m, pause1, reelTop)) return;
   }
   Settle settle{reelTop[1] + kLandingDrop, 0};
   PlayLandingSounds(m, 1);
@@ -71,7 +83,7 @@ void AnimateReels(Machine& m) {
         }
         top[At(k)] = t + kLandingDrop;
         for (int r = k + 1; r <= kReelCount; ++r) top[At(r)] = t;
-        m.platform.Pause(pause);
+        if (!HoldFrame(m, pause, reelTop)) return;
       }
     }
     settle = {end + kLandingDrop, 0};
@@ -82,7 +94,7 @@ void AnimateReels(Machine& m) {
   const int finalPause = speed + kFinalSettleExtraMs;
   for (std::int32_t offset = 0; offset <= kLandingDrop; offset += kFinalSettleStep) {
     top[5] = reelTop[5] + kLandingDrop - offset;
-    m.platform.Pause(finalPause);
+    if (!HoldFrame(m, finalPause, reelTop)) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "reels/start_spin.h"
 
 #include "evaluation/evaluate_spin.h"
+#include "evaluation/free_spins.h"
 #include "game/machine.h"
 #include "reels/line_sums.h"
 #include "reels/stop_draw.h"
@@ -46,7 +47,11 @@ void StartSpin(Machine& m) {
   for (;;) {
     ResetForSpin(m);
     for (int reel = 1; reel <= kReelCount; ++reel) StopReel(m, reel);
-    if (EvaluateSpin(m) != SpinVerdict::Voided) return;
+    const SpinVerdict verdict = EvaluateSpin(m);
+    if (verdict == SpinVerdict::Voided) continue;
+    // Nothing else would ever press the next free spin: the series ends here.
+    if (verdict == SpinVerdict::Refused) EndRefusedSeries(m);
+    return;
   }
 }
 

@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 
 #include "platform/qt/desktop_dpi.h"
+#include "platform/qt/lost_display.h"
+#include "platform/qt/termination_signals.h"
 
 // The waves are compiled into the ui library; the resources of a static library
 // are linked into the program only when something names them.
@@ -27,6 +29,9 @@ std::array<std::uint64_t, 4> EntropySeed() {
   for (auto& word : seed) word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
   return seed;
 }
+
+// How often an open message box looks whether the game is asked to end.
+constexpr int kEndingWatchMs = 50;
 
 std::uint64_t ClockNow() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -52,13 +57,24 @@ void QtPlatform::Pause(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// Once the X connection is broken nothing is painted or handled any more: the
+// game only settles, saves and ends.
 void QtPlatform::Yield() {
+  if (DisplayConnectionBroken()) return;
   if (redraw_) redraw_();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPlatform::Redraw() {
-  if (redraw_) redraw_();
+  if (redraw_ && !DisplayConnectionBroken()) redraw_();
+}
+
+bool QtPlatform::EndingRequested() {
+  if (TerminationRequested() || DisplayConnectionBroken()) return true;
+  // A close box clicked meanwhile reaches the game as its command, which notes
+  // the ending on the machine.
+  closeWatch_.Look();
+  return false;
 }
 
 void QtPlatform::ArmTimer(TimerId id, int intervalMs) { timers_[static_cast<std::size_t>(id)].start(intervalMs); }
@@ -81,6 +97,7 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::LoadResource(const std::str
 }
 
 void QtPlatform::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  if (DisplayConnectionBroken()) return;  // no one to show it to
   // What the game has just set shows behind the box.
   Redraw();
   // The game separates lines with carriage returns; Qt breaks lines on line feeds.
@@ -92,6 +109,13 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   if (owner != nullptr && !owner->isEnabled()) owner = nullptr;
   QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                   QString::fromStdString(title), shown, QMessageBox::Ok, owner);
+  // A signal or the display going away while the box waits closes it, so the
+  // handler that showed it returns and the game can end.
+  QTimer endingWatch;
+  QObject::connect(&endingWatch, &QTimer::timeout, &box, [&box] {
+    if (TerminationRequested() || DisplayConnectionBroken()) box.done(QMessageBox::Ok);
+  });
+  endingWatch.start(kEndingWatchMs);
   box.exec();
 }
 
@@ -109,11 +133,13 @@ XrandrDisplay* QtPlatform::Modes() {
 }
 
 bool QtPlatform::EnumDisplaySettings(int index, DisplayModeRecord& mode) {
+  if (DisplayConnectionBroken()) return false;
   XrandrDisplay* modes = Modes();
   return modes && modes->EnumDisplaySettings(index, mode);
 }
 
 void QtPlatform::ChangeDisplaySettings(const DisplayModeRecord& mode) {
+  if (DisplayConnectionBroken()) return;  // the server that held the mode is gone
   if (XrandrDisplay* modes = Modes()) modes->ChangeDisplaySettings(mode);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/close_watch.h"
 #include "platform/qt/qt_sound_output.h"
 #include "platform/qt/xrandr_display.h"
 #include "reels/random_source.h"
@@ -39,6 +40,7 @@ class QtPlatform : public QObject, public Platform {
   std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name, const std::string& type) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
   int DesktopDpi() override;
+  bool EndingRequested() override;
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
   void ChangeDisplaySettings(const DisplayModeRecord& mode) override;
   void Quit() override;
@@ -48,6 +50,7 @@ class QtPlatform : public QObject, public Platform {
   std::function<void(TimerId)> onTick_;
   std::function<void()> redraw_;
   std::vector<std::function<void()>> quitHooks_;
+  CloseWatch closeWatch_;
   RandomSource random_;
   // Display modes of the X server Qt shows the game on; opened at the first call.
   XrandrDisplay* Modes();

@@ -20,8 +20,10 @@ int wakeWrite = -1;
 std::function<void()> terminate;
 QPointer<QSocketNotifier> notifier;
 bool terminating = false;
+volatile sig_atomic_t requested = 0;
 
 void NoteSignal(int) {
+  requested = 1;
   const int saved = errno;
   const char byte = 1;
   // Non-blocking: when the loop is behind, the bytes already there say enough.
@@ -51,6 +53,8 @@ bool OpenWakePipe() {
 }
 
 }  // namespace
+
+bool TerminationRequested() { return requested != 0; }
 
 void InstallTerminationSignals(std::function<void()> onTerminate) {
   // Without an event loop to hand the signal to, the signals keep their default.

@@ -11,4 +11,8 @@ namespace zibor {
 // Needs the application object; installing again replaces `onTerminate`.
 void InstallTerminationSignals(std::function<void()> onTerminate);
 
+// Whether one of the signals has come, even while the event loop is not running
+// (during an animation's pause), so the game can end within a frame.
+bool TerminationRequested();
+
 }  // namespace zibor

@@ -49,6 +49,10 @@ class VirtualPlatform : public Platform {
   int DesktopDpi() override { return dpi; }
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
   void ChangeDisplaySettings(const DisplayModeRecord& mode) override;
+  bool EndingRequested() override {
+    ++endingChecks;
+    return endingRequested;
+  }
   void Quit() override { ++quitCount; }
 
   // --- Driving the clock ---
@@ -75,6 +79,9 @@ class VirtualPlatform : public Platform {
   // --- Records ---
   int dpi = 96;
   int quitCount = 0;
+  // What EndingRequested answers (a signal or a lost display), and how often it was asked.
+  bool endingRequested = false;
+  int endingChecks = 0;
   int redrawCount = 0;
   int yieldCount = 0;
   std::vector<int> pauses;                       // every pause, in ms, in order

@@ -48,6 +48,7 @@ class ScriptedDisplay : public Platform {
   }
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
   int DesktopDpi() override { return 96; }
+  bool EndingRequested() override { return false; }
   void Quit() override {}
 };
 

@@ -1,6 +1,7 @@
-// The slot files are read and written at six moments and nowhere else: start-up,
-// exit, the options window's activation, a slot click, "O.K. Close Options" and
-// the options window's close box.
+// The slot files are read and written at six moments, and the current player is
+// kept after every settled game, and nowhere else: start-up, exit, the options
+// window's activation, a slot click, "O.K. Close Options", the options window's
+// close box; a credit command or a preference keeps the player it leaves.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ struct Moment {
   std::function<void(Machine&)> act;
   std::vector<int> written;  // slots whose file holds the player in memory afterwards
   std::vector<int> created;  // slots that came into existence empty
+  bool keeps = false;        // slot 1 holds the player the moment leaves in memory
 };
 
 TEST_F(SlotMomentsTest, EachMomentWritesWhatItShouldAndNothingElse) {
@@ -50,10 +52,10 @@ TEST_F(SlotMomentsTest, EachMomentWritesWhatItShouldAndNothingElse) {
       {"O.K. Close Options", options(OptionsCommand::btnokplayer), {1}, {}},
       {"close box", options(OptionsCommand::CloseBox), {1}, {}},
       {"exit", menu(MainCommand::mnuexit), {1}, {}},
-      {"quick credit", menu(MainCommand::mnuquickcredit), {}, {}},
-      {"zero credit", menu(MainCommand::mnuzerocredit), {}, {}},
-      {"reel speed", options(OptionsCommand::setspeed, 4), {}, {}},
-      {"win counter", options(OptionsCommand::wincounter, 1), {}, {}},
+      {"quick credit", menu(MainCommand::mnuquickcredit), {}, {}, true},
+      {"zero credit", menu(MainCommand::mnuzerocredit), {}, {}, true},
+      {"reel speed", options(OptionsCommand::setspeed, 4), {}, {}, true},
+      {"win counter", options(OptionsCommand::wincounter, 2), {}, {}, true},
       {"paytable", menu(MainCommand::mnuptble), {}, {}},
   };
   for (const Moment& moment : moments) {
@@ -76,7 +78,10 @@ TEST_F(SlotMomentsTest, EachMomentWritesWhatItShouldAndNothingElse) {
       const bool shouldCreate = std::count(moment.created.begin(), moment.created.end(), k) != 0;
       const bool exists = std::filesystem::exists(slot(k));
       const auto bytes = exists ? ReadBytes(slot(k)) : std::vector<std::uint8_t>{};
-      if (shouldWrite) {
+      if (k == 1 && moment.keeps) {
+        ASSERT_NE(mm.currentPlayer, inPlay) << moment.name << " changed nothing to keep";
+        EXPECT_EQ(DecodeRecord(bytes.data(), bytes.size()), mm.currentPlayer) << moment.name;
+      } else if (shouldWrite) {
         EXPECT_EQ(DecodeRecord(bytes.data(), bytes.size()), inPlay) << moment.name << " slot " << k;
         EXPECT_EQ(bytes.size(), 40u) << moment.name;
       } else if (k == 1) {

@@ -2,6 +2,7 @@
 // An X server of the test's own (Xvfb), on a display number the server picks
 // itself from the free ones, stopped when the test is done.
 
+#include <csignal>
 #include <string>
 
 #include "tests/e2e/support/child_process.h"
@@ -15,6 +16,8 @@ class Xvfb {
   bool Ready() const { return !display_.empty(); }
   // ":N"
   const std::string& Display() const { return display_; }
+  // Kills the server at once, as a desktop session that crashes.
+  void Kill() { server_.Signal(SIGKILL); }
 
  private:
   ChildProcess server_;

@@ -1,0 +1,255 @@
+// Endings of the real game under a real X server: whatever ends it, the slot
+// file holds every coin the player is owed. The close box and SIGTERM while
+// the reels turn at the slowest speed, kill -9 after settled spins, the X
+// server going away, and Zero Credit followed by DOUBLE UP.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "game/main_layout.h"
+#include "players/record_codec.h"
+#include "tests/e2e/support/child_process.h"
+#include "tests/e2e/support/x_input.h"
+#include "tests/e2e/support/x_server.h"
+#include "tests/e2e/support/x_windows.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+namespace zibor::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using zibor::testing::ReadBytes;
+using zibor::testing::TempDir;
+using zibor::testing::WriteBytes;
+
+constexpr std::size_t kMenuItems = 6;
+constexpr std::size_t kZeroCreditItem = 1;
+constexpr std::size_t kQuickCreditItem = 4;
+constexpr std::int16_t kSlowest = 10;
+
+std::int64_t Ledger(const PlayerRecord& p) {
+  return std::int64_t{p.credits} - p.totalInvested - p.totalWon + p.totalWagered;
+}
+
+bool EndedCleanly(const std::optional<int>& status) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+class EndingsE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+    ASSERT_TRUE(conn->Open());
+  }
+  void TearDown() override {
+    // A connection to a server that was killed cannot be closed: Xlib would end
+    // the test program on the way. It is left to the end of the process.
+    if (serverKilled) static_cast<void>(conn.release());
+  }
+
+  void StartGame(std::int16_t reelSpeed, std::int32_t credits = 4000) {
+    start = PlayerRecord{"Eve", 50, credits, 900, 1000, credits + 100, reelSpeed, 1};
+    const RecordBytes record = EncodeRecord(start);
+    WriteBytes(dir / "zibor1.dat", std::vector<std::uint8_t>(record.begin(), record.end()));
+    game = ChildProcess({ZIBOR_EXECUTABLE}, dir.path(),
+                        {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + dir.path().string(),
+                         "PULSE_SERVER=unix:/nonexistent"});
+    const auto found = conn->WaitForWindow("Current Player", 20s);
+    ASSERT_TRUE(found) << "the main window never appeared";
+    main = found->window;
+    ASSERT_TRUE(WaitUntil([&] { return WindowShown(*conn, main); }, 10s));
+    // The drawn area sits under the menu bar, at the bottom of the window.
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(XGetWindowAttributes(conn->Raw(), main, &attributes));
+    viewTop = attributes.height - kBackdrop.height / kTwipsPerPixel;
+    ASSERT_GT(viewTop, 0);
+    std::this_thread::sleep_for(500ms);  // the first paint
+  }
+
+  // A click at the centre of a control of the drawn area, given in twips.
+  void ClickAt(const TwipsRect& r) {
+    const auto at = OnScreen(*conn, main, (r.left + r.width / 2) / kTwipsPerPixel,
+                             viewTop + (r.top + r.height / 2) / kTwipsPerPixel);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(Click(x.Display(), *at));
+  }
+  void ClickBet1() { ClickAt({kButtonLeft[0], kPlayTop, kButtonWidth, kButtonHeight}); }
+
+  void ClickMenu(std::size_t item) {
+    std::vector<ScreenPoint> items;
+    WaitUntil([&] { return (items = MenuBarItems(*conn, main, kMenuItems)).size() == kMenuItems; }, 10s);
+    ASSERT_EQ(items.size(), kMenuItems) << "the menu bar could not be read";
+    ASSERT_TRUE(Click(x.Display(), items[item]));
+  }
+
+  std::optional<PlayerRecord> Saved() const {
+    const auto bytes = ReadBytes(dir / "zibor1.dat");
+    return DecodeRecord(bytes.data(), bytes.size());
+  }
+  std::int32_t SavedGames() const {
+    const auto saved = Saved();
+    return saved ? saved->gamesPlayed : -1;
+  }
+
+  // One spin of the bet button, settled: its record reaches the file. A free-spin
+  // series that comes up meanwhile is played out and taken.
+  bool SettledSpin() {
+    const std::int32_t before = SavedGames();
+    ClickBet1();
+    if (WaitUntil([&] { return SavedGames() > before; }, 10s)) return true;
+    return WaitUntil(
+        [&] {
+          ClickAt(kTakewin);
+          return SavedGames() > before;
+        },
+        120s);
+  }
+
+  TempDir dir;
+  Xvfb x;
+  std::unique_ptr<XConnection> conn = std::make_unique<XConnection>(x.Display());
+  ChildProcess game;
+  Window main = 0;
+  int viewTop = 0;
+  PlayerRecord start;
+  bool serverKilled = false;
+};
+
+enum class Ending { CloseBox, Sigterm, Sigint, Sighup, KillX };
+
+struct MidSpinCase {
+  const char* name;
+  Ending ending;
+};
+
+void PrintTo(const MidSpinCase& c, std::ostream* os) { *os << c.name; }
+
+class EndingMidSpin : public EndingsE2eTest, public ::testing::WithParamInterface<MidSpinCase> {};
+
+TEST_P(EndingMidSpin, SettlesTheSpinAndEndsAtOnce) {
+  StartGame(kSlowest);
+  ClickBet1();
+  // The bet is booked at once; at the slowest speed the reels turn for seconds.
+  std::this_thread::sleep_for(800ms);
+  const auto asked = std::chrono::steady_clock::now();
+  switch (GetParam().ending) {
+    case Ending::CloseBox: conn->RequestClose(main); break;
+    case Ending::Sigterm: game.Signal(SIGTERM); break;
+    case Ending::Sigint: game.Signal(SIGINT); break;
+    case Ending::Sighup: game.Signal(SIGHUP); break;
+    case Ending::KillX:
+      serverKilled = true;
+      x.Kill();
+      break;
+  }
+  const auto status = game.WaitForExit(20s);
+  ASSERT_TRUE(status) << "the game did not end";
+  EXPECT_TRUE(EndedCleanly(status)) << "status " << *status;
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+  RecordProperty("ending_ms", static_cast<int>(took.count()));
+
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  // The spin was played to its end: booked, and its win in the credit.
+  EXPECT_EQ(saved->gamesPlayed, start.gamesPlayed + 1);
+  EXPECT_EQ(saved->totalWagered, start.totalWagered + 20);
+  EXPECT_EQ(Ledger(*saved), Ledger(start));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingMidSpin,
+                         ::testing::Values(MidSpinCase{"CloseBox", Ending::CloseBox},
+                                           MidSpinCase{"Sigterm", Ending::Sigterm},
+                                           MidSpinCase{"Sigint", Ending::Sigint},
+                                           MidSpinCase{"Sighup", Ending::Sighup},
+                                           MidSpinCase{"XServerKilled", Ending::KillX}),
+                         [](const ::testing::TestParamInfo<MidSpinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EndingsE2eTest, AMenuClickWhileTheReelsTurnIsHandledOnceTheyStop) {
+  // The game looks for the close box at every frame; a click it finds meanwhile
+  // waits for the spin and is not lost.
+  StartGame(kSlowest);
+  ClickBet1();
+  std::this_thread::sleep_for(800ms);
+  ClickMenu(kQuickCreditItem);
+  ASSERT_TRUE(WaitUntil([&] { return Saved()->totalInvested == start.totalInvested + 5000; }, 30s))
+      << "the Quick Credit click was lost";
+  const auto saved = Saved();
+  EXPECT_EQ(saved->gamesPlayed, start.gamesPlayed + 1);
+  EXPECT_EQ(Ledger(*saved), Ledger(start));
+  conn->RequestClose(main);
+  EXPECT_TRUE(EndedCleanly(game.WaitForExit(10s)));
+}
+
+TEST_F(EndingsE2eTest, SigtermWhileAMessageWaitsEndsTheGame) {
+  // Past the Quick Credit limit: the message box waits for the player.
+  StartGame(1, 45001);
+  ClickMenu(kQuickCreditItem);
+  ASSERT_TRUE(conn->WaitForWindow("SLOT_ZIBOR", 10s)) << "no limit message";
+  game.Signal(SIGTERM);
+  ASSERT_TRUE(EndedCleanly(game.WaitForExit(10s))) << "the game waited for the message box";
+  EXPECT_EQ(Saved(), start);
+}
+
+TEST_F(EndingsE2eTest, KillNineAfterSettledSpinsKeepsThemInTheFile) {
+  StartGame(1);
+  for (int spin = 1; spin <= 3; ++spin) ASSERT_TRUE(SettledSpin()) << "spin " << spin << " never reached the file";
+  game.Signal(SIGKILL);
+  game.WaitForExit(10s);
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  EXPECT_GE(saved->gamesPlayed, start.gamesPlayed + 3);
+  EXPECT_GE(saved->totalWagered, start.totalWagered + 60);
+  EXPECT_EQ(Ledger(*saved), Ledger(start));
+}
+
+TEST_F(EndingsE2eTest, TheXServerGoingAwayWhileIdleSavesAndEnds) {
+  StartGame(1);
+  ClickMenu(kZeroCreditItem);
+  ASSERT_TRUE(WaitUntil([&] { return Saved() && Saved()->credits == 0; }, 10s));
+  serverKilled = true;
+  x.Kill();
+  const auto status = game.WaitForExit(20s);
+  ASSERT_TRUE(status) << "the game did not end";
+  EXPECT_TRUE(EndedCleanly(status)) << "status " << *status;
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->credits, 0);
+  EXPECT_EQ(Ledger(*saved), Ledger(start));
+}
+
+TEST_F(EndingsE2eTest, ZeroCreditThenDoubleUpTakesNothingAndPaysNothing) {
+  StartGame(1);
+  // Spins until one wins: its win is in the credit and DOUBLE UP is offered.
+  bool won = false;
+  for (int spin = 1; spin <= 40 && !won; ++spin) {
+    const std::int32_t wonBefore = Saved()->totalWon;
+    ASSERT_TRUE(SettledSpin());
+    won = Saved()->totalWon > wonBefore && Saved()->gamesPlayed == start.gamesPlayed + spin;
+  }
+  ASSERT_TRUE(won) << "no winning spin in 40";
+  ClickMenu(kZeroCreditItem);
+  ASSERT_TRUE(WaitUntil([&] { return Saved()->credits == 0; }, 10s));
+  const PlayerRecord cashedOut = *Saved();
+
+  ClickAt(kDoublebutton);
+  std::this_thread::sleep_for(1s);
+  // The panel's TAKE WIN, where it would stand had the gamble opened.
+  ClickAt({kPandouble.left + kCancelbet.left, kPandouble.top + kCancelbet.top, kCancelbet.width, kCancelbet.height});
+  std::this_thread::sleep_for(1s);
+  conn->RequestClose(main);
+  ASSERT_TRUE(EndedCleanly(game.WaitForExit(10s)));
+  EXPECT_EQ(Saved(), cashedOut);
+}
+
+}  // namespace
+}  // namespace zibor::e2e
