@@ -1,6 +1,6 @@
 #pragma once
 // The platform on a real desktop: precise Qt timers, synchronous repaints and
-// sleeps, the event loop, message boxes, the program's resources, and the
+// sleeps kept to a schedule (see pause_schedule.h), the event loop, message boxes, the program's resources, and the
 // desktop's real DPI.
 
 #include <QObject>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/pause_schedule.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_sound_output.h"
 #include "platform/qt/xrandr_display.h"
@@ -46,6 +47,7 @@ class QtPlatform : public QObject, public Platform {
  private:
   std::array<QTimer, kTimerCount> timers_;
   std::function<void(TimerId)> onTick_;
+  PauseSchedule schedule_;
   std::function<void()> redraw_;
   std::vector<std::function<void()>> quitHooks_;
   RandomSource random_;
