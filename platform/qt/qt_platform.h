@@ -12,7 +12,7 @@
 
 #include "platform/pause_schedule.h"
 #include "platform/platform.h"
-#include "platform/qt/qt_sound_output.h"
+#include "platform/qt/pulse_sound_output.h"
 #include "platform/qt/xrandr_display.h"
 #include "reels/random_source.h"
 
@@ -55,7 +55,7 @@ class QtPlatform : public QObject, public Platform {
   XrandrDisplay* Modes();
   std::unique_ptr<XrandrDisplay> modes_;
   bool modesOpened_ = false;
-  QtSoundOutput sound_;
+  PulseSoundOutput sound_;
 };
 
 // The logical DPI the desktop asks for: Xft.dpi on X11, 96 when it is unset.

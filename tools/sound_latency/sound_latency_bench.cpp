@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/qt_sound_output.h"
+#include "platform/qt/pulse_sound_output.h"
 #include "tests/ui/support/pulse_null_sink.h"
 
 namespace {
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  zibor::QtSoundOutput output;
+  zibor::PulseSoundOutput output;
   const auto burst = Burst(0.3, 0.5);
   std::vector<double> firstPlay, play, stop;
   for (int run = 0; run <= runs; ++run) {
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("Sound output latency through a PulseAudio null sink (buffer of the stream: %d ms)\n",
-              zibor::QtSoundOutput::kBufferMs);
+              zibor::PulseSoundOutput::kBufferMs);
   Report("first play (opens stream)", firstPlay);
   Report("play -> first sample", play);
   Report("stop -> last sample", stop);
