@@ -1,11 +1,12 @@
 #include "platform/qt/pulse_sound_output.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "platform/qt/pulse_library.h"
+
 #include <sched.h>
 
 #include <array>
 #include <chrono>
+#include <utility>
 
 namespace zibor {
 namespace {
@@ -28,7 +29,7 @@ void AskForRealTime() {
 
 // A playback stream on the server the desktop names (PULSE_SERVER or its
 // settings), or nothing when there is none.
-pa_simple* Connect() {
+pa_simple* Connect(const PulseLibrary& pulse) {
   pa_sample_spec spec{};
   spec.format = PA_SAMPLE_S16LE;
   spec.rate = PulseSoundOutput::kOutputRate;
@@ -40,7 +41,7 @@ pa_simple* Connect() {
   attr.minreq = BytesFor(PulseSoundOutput::kChunkMs);
   attr.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  return pa_simple_new(nullptr, "Slot Zibor", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr, &error);
+  return pulse.simpleNew(nullptr, "Slot Zibor", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr, &error);
 }
 
 }  // namespace
@@ -56,20 +57,22 @@ PulseSoundOutput::~PulseSoundOutput() {
   if (thread_.joinable()) thread_.join();
 }
 
+// The new sound and the cut are one step for the feeding thread: what it wrote
+// before is dropped, and nothing of the new sound is.
 void PulseSoundOutput::Play(const std::vector<std::uint8_t>& wave, bool looped) {
-  player_->Play(wave, looped);
+  {
+    std::lock_guard lock(mutex_);
+    player_->Play(wave, looped);
+    cut_ = true;
+  }
   if (!thread_.joinable() && player_->Playing()) thread_ = std::thread([this] { Run(); });
-  Cut();
+  wake_.notify_all();
 }
 
 void PulseSoundOutput::Stop() {
-  player_->Stop();
-  Cut();
-}
-
-void PulseSoundOutput::Cut() {
   {
     std::lock_guard lock(mutex_);
+    player_->Stop();
     cut_ = true;
   }
   wake_.notify_all();
@@ -77,13 +80,14 @@ void PulseSoundOutput::Cut() {
 
 void PulseSoundOutput::Run() {
   AskForRealTime();
+  // Without the client library there is no server to reach: every sound goes on unheard.
+  const PulseLibrary* pulse = OpenPulseLibrary();
   pa_simple* stream = nullptr;
   std::array<std::int16_t, 2 * kChunkFrames> chunk{};
   auto lastTry = Clock::now() - std::chrono::milliseconds(kRetryMs);
   std::unique_lock lock(mutex_);
   while (!quit_) {
-    const bool cut = cut_;
-    cut_ = false;
+    const bool cut = std::exchange(cut_, false);
     if (!player_->Playing()) {
       if (stream == nullptr) {
         // Nothing plays and nothing is open: sleep until asked.
@@ -92,48 +96,50 @@ void PulseSoundOutput::Run() {
       }
       if (cut) {
         lock.unlock();
-        pa_simple_flush(stream, nullptr);
+        pulse->flush(stream, nullptr);
         lock.lock();
       }
       // Let the server play out what it holds, then let go of it.
       if (!wake_.wait_for(lock, std::chrono::milliseconds(kBufferMs + 100), [&] { return quit_ || cut_; })) {
         lock.unlock();
-        pa_simple_free(stream);
+        pulse->free(stream);
         lock.lock();
         stream = nullptr;
       }
       continue;
     }
-    lock.unlock();
-    if (stream == nullptr && Clock::now() - lastTry >= std::chrono::milliseconds(kRetryMs)) {
-      lastTry = Clock::now();
-      stream = Connect();
-    }
     if (stream == nullptr) {
+      if (pulse != nullptr && Clock::now() - lastTry >= std::chrono::milliseconds(kRetryMs)) {
+        lastTry = Clock::now();
+        lock.unlock();
+        stream = Connect(*pulse);
+        lock.lock();
+        if (stream != nullptr) continue;  // a new stream holds nothing to cut
+      }
       // No server: the sound goes on unheard until one answers, so a one-shot
       // sound is not heard late and a looped one keeps its place.
       const auto since = Clock::now();
-      lock.lock();
       wake_.wait_for(lock, std::chrono::milliseconds(kRetryMs), [&] { return quit_ || cut_; });
       const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-      lock.unlock();
       for (long long left = elapsed * kOutputRate / 1000; left > 0; left -= static_cast<long long>(kChunkFrames)) {
         player_->Fill(chunk.data(), kChunkFrames);
       }
-      lock.lock();
       continue;
     }
-    if (cut) pa_simple_flush(stream, nullptr);
+    // The chunk is taken with the cut: a request made while it is written is
+    // dealt with on the next round.
     player_->Fill(chunk.data(), kChunkFrames);
+    lock.unlock();
+    if (cut) pulse->flush(stream, nullptr);
     // Blocks while the server's buffer is full: the server sets the pace.
-    if (pa_simple_write(stream, chunk.data(), chunk.size() * sizeof(std::int16_t), nullptr) < 0) {
-      pa_simple_free(stream);  // the server went away
+    if (pulse->write(stream, chunk.data(), chunk.size() * sizeof(std::int16_t), nullptr) < 0) {
+      pulse->free(stream);  // the server went away
       stream = nullptr;
     }
     lock.lock();
   }
   lock.unlock();
-  if (stream != nullptr) pa_simple_free(stream);
+  if (stream != nullptr) pulse->free(stream);
 }
 
 }  // namespace zibor

@@ -44,7 +44,6 @@ class PulseSoundOutput {
 
  private:
   void Run();
-  void Cut();
 
   std::shared_ptr<WavePlayer> player_;
   std::mutex mutex_;
