@@ -6,7 +6,8 @@
 //   - after start-up, untouched;
 //   - after a spin with nothing animating: a player with credit plays one line,
 //     BET 1 and then the space bar until a spin wins nothing (a winning line
-//     would go on blinking), with a few seconds for the reels and sounds to end.
+//     would go on blinking) and shows no SCATTER or WILD (they animate), with a
+//     few seconds for the reels and sounds to end.
 //
 //   zibor-idle-bench <zibor executable> [seconds]   (default 10)
 
@@ -152,16 +153,18 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(1s);
   bool quiet = false;
   int spins = 0;
-  for (; spins < 12 && !quiet && bet1; ++spins) {
+  for (; spins < 20 && !quiet && bet1; ++spins) {
     if (spins == 0)
       zibor::e2e::Click(x.Display(), *bet1);
     else
       zibor::e2e::PressKey(x.Display(), "space");
     std::this_thread::sleep_for(6s);  // the reels, the sounds and any roll-up
-    quiet = !WinShown(conn, main->window);
+    // A SCATTER or WILD on the reels animates even without a win: a second of
+    // the game's wake-ups tells.
+    quiet = !WinShown(conn, main->window) && MeasureIdle(child.Pid(), 1).wakeupsPerSecond < 5.0;
   }
   if (!quiet) {
-    std::fprintf(stderr, "no spin without a win could be played\n");
+    std::fprintf(stderr, "no spin without a win or an animation could be played\n");
     return 1;
   }
   const Idle afterSpin = MeasureIdle(child.Pid(), seconds);
