@@ -23,7 +23,13 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Time. Pause redraws first, then blocks for ms without handling any event.
+  // Time. Pause redraws first, then blocks without handling any event until
+  // its due time. Pacing rule: pauses that follow one another with only drawing
+  // between them are a schedule, each due ms after the due time of the one
+  // before (the first, ms after it is asked), so drawing time does not add up
+  // over an animation; a pause whose due time has passed ends at once, and the
+  // schedule goes on from then. Handling events (Yield, a timer tick, a message
+  // box) starts a new schedule. On virtual time every pause is exactly ms.
   // Yield handles the events that are pending, once (timers among them).
   virtual void Pause(int ms) = 0;
   virtual void Yield() = 0;

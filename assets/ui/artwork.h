@@ -1,31 +1,34 @@
 #pragma once
-// Every picture of the game, drawn by our own code once at start-up, at the
-// pixel sizes the windows use. Pictures derived from the rules (the strips, the
-// pay table) are drawn from the same tables the rules use.
+// Every picture of the game at the pixel sizes the windows use. The pictures are
+// drawn by our own code at build time and linked into the program; each becomes
+// a pixmap the first time a window asks for it, so a start draws nothing and
+// pictures never shown cost nothing. Pictures derived from the rules (the
+// strips, the pay table) are drawn from the same tables the rules use.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
-#include <array>
-#include <vector>
+#include <QString>
+#include <map>
+#include <optional>
 
+#include "assets/ui/art_catalog.h"
+#include "assets/ui/baked_art.h"
 #include "reels/symbols.h"
 
 namespace zibor {
 
-enum class ButtonFace {
-  Lines1, Lines5, Lines10, Lines15, Lines20,          // payline(1..5)
-  Bet1, Bet2, Bet3, Bet5, Bet10, Bet20,               // play(1..6)
-  Coins,                                              // COINSIN: 20 coins
-  DoubleUp,                                           // doublebutton
-  TakeWin,                                            // takewin
-};
-inline constexpr int kButtonFaceCount = 14;
-
-enum class ButtonLook { Normal, Pressed, Disabled };
+using art::ButtonFace;
+using art::ButtonLook;
+using art::kButtonFaceCount;
 
 class Artwork {
  public:
-  Artwork();  // renders everything
+  // The pictures linked into the program; drawn now only if none were.
+  Artwork();
+  // The pixmaps point into the block this object holds.
+  Artwork(const Artwork&) = delete;
+  Artwork& operator=(const Artwork&) = delete;
 
   const QPixmap& Backdrop() const;                 // picscreen, 643 x 456
   const QPixmap& SymbolPicture(Symbol s) const;    // 100 x 100
@@ -39,18 +42,18 @@ class Artwork {
   const QPixmap& PaytablePicture() const;          // 522 x 480
   const QIcon& AppIcon() const;
 
+  // Pixmaps made so far and the bytes of their pixels (what the art costs now).
+  int PixmapsMade() const { return static_cast<int>(made_.size()); }
+  qint64 PixmapBytes() const;
+
  private:
-  QPixmap backdrop_;
-  std::array<QPixmap, kSymbolCount> symbols_;
-  std::array<QPixmap, 5> strips_;
-  std::array<QPixmap, 19> imageList1_;
-  std::array<QPixmap, 20> imageList2_;
-  std::array<QPixmap, 40> linePictures_;
-  std::array<std::array<QPixmap, 3>, kButtonFaceCount> buttons_;
-  QPixmap gamblePanel_;
-  QPixmap ball_;
-  QPixmap paytable_;
-  QIcon icon_;
+  const QPixmap& Picture(const QString& name) const;
+
+  QByteArray drawn_;  // the block drawn at run time, when the program has none
+  art::BakedPictures baked_;
+  // A map, not a hash: the references handed out stay valid as it grows.
+  mutable std::map<QString, QPixmap> made_;
+  mutable std::optional<QIcon> icon_;
 };
 
 }  // namespace zibor

@@ -1,11 +1,13 @@
 #include "platform/qt/qt_platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QThread>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -33,6 +35,12 @@ std::array<std::uint64_t, 4> EntropySeed() {
 // How often an open message box looks whether the game is asked to end.
 constexpr int kEndingWatchMs = 50;
 
+std::int64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
 std::uint64_t ClockNow() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -41,10 +49,16 @@ std::uint64_t ClockNow() {
 
 QtPlatform::QtPlatform() : random_(EntropySeed()) {
   LinkWaveResources();
+  // Back in the event loop, waiting for events: whatever pauses come next start a
+  // schedule of their own.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { schedule_.Restart(); });
+  }
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     timers_[i].setTimerType(Qt::PreciseTimer);
     const auto id = static_cast<TimerId>(i);
     QObject::connect(&timers_[i], &QTimer::timeout, this, [this, id] {
+      schedule_.Restart();
       if (onTick_) onTick_(id);
     });
   }
@@ -54,13 +68,17 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::Pause(int ms) {
   Redraw();
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  const std::int64_t due = schedule_.Due(MonotonicNs(), ms);
+  const timespec until{static_cast<time_t>(due / 1'000'000'000), static_cast<long>(due % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 // Once the X connection is broken nothing is painted or handled any more: the
 // game only settles, saves and ends.
 void QtPlatform::Yield() {
   if (DisplayConnectionBroken()) return;
+  schedule_.Restart();
   if (redraw_) redraw_();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -100,6 +118,7 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   if (DisplayConnectionBroken()) return;  // no one to show it to
   // What the game has just set shows behind the box.
   Redraw();
+  schedule_.Restart();
   // The game separates lines with carriage returns; Qt breaks lines on line feeds.
   QString shown = QString::fromStdString(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -1,6 +1,6 @@
 #pragma once
 // The platform on a real desktop: precise Qt timers, synchronous repaints and
-// sleeps, the event loop, message boxes, the program's resources, and the
+// sleeps kept to a schedule (see pause_schedule.h), the event loop, message boxes, the program's resources, and the
 // desktop's real DPI.
 
 #include <QObject>
@@ -10,9 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/pause_schedule.h"
 #include "platform/platform.h"
 #include "platform/qt/close_watch.h"
-#include "platform/qt/qt_sound_output.h"
+#include "platform/qt/pulse_sound_output.h"
 #include "platform/qt/xrandr_display.h"
 #include "reels/random_source.h"
 
@@ -48,6 +49,7 @@ class QtPlatform : public QObject, public Platform {
  private:
   std::array<QTimer, kTimerCount> timers_;
   std::function<void(TimerId)> onTick_;
+  PauseSchedule schedule_;
   std::function<void()> redraw_;
   std::vector<std::function<void()>> quitHooks_;
   CloseWatch closeWatch_;
@@ -56,7 +58,7 @@ class QtPlatform : public QObject, public Platform {
   XrandrDisplay* Modes();
   std::unique_ptr<XrandrDisplay> modes_;
   bool modesOpened_ = false;
-  QtSoundOutput sound_;
+  PulseSoundOutput sound_;
 };
 
 // The logical DPI the desktop asks for: Xft.dpi on X11, 96 when it is unset.

@@ -9,11 +9,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
 
-#include "platform/qt/qt_sound_output.h"
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/qt/pulse_sound_output.h"
 #include "tests/ui/support/pulse_null_sink.h"
 #include "tests/ui/support/qt_application.h"
 
@@ -133,9 +140,8 @@ double PowerAt(const std::vector<double>& s, std::size_t from, std::size_t count
   return (a * a + b * b - k * a * b) / static_cast<double>(count * count);
 }
 
-// One server and one recorder of its sink for the whole process: Qt keeps its
-// connection to the first server it meets, and the sink answers new clients at
-// once only while one is listening. Both stop when the process ends.
+// One server and one recorder of its sink for the whole process: the sink
+// answers new clients at once only while one is listening.
 PulseNullSink& Server() {
   static PulseNullSink server;
   return server;
@@ -166,21 +172,6 @@ class RealSoundOutput : public ::testing::Test {
     ASSERT_TRUE(recorder_.WaitForSound(kAudible, 5.0)) << "the sound never reached the sink";
   }
 
-  // Qt 6.4's sound system can abort in a race of its own while it is torn down
-  // at exit. The game never tears it down (it ends with _Exit), and neither does
-  // this test process: once the results are written, it ends before the sound
-  // system's exit handlers run. Registered after each test, so after whatever
-  // the sound system registered while the test played. The server of the test
-  // is stopped here, since no destructor runs after.
-  void TearDown() override {
-    std::atexit([] {
-      Recorder().Stop();
-      Server().Stop();
-      std::fflush(nullptr);
-      std::_Exit(::testing::UnitTest::GetInstance()->Failed() ? 1 : 0);
-    });
-  }
-
   std::vector<double> Recorded() const { return recorder_.Samples(from_); }
 
   // True when, within `limitSeconds`, 100 ms of silence begin that last for
@@ -197,7 +188,7 @@ class RealSoundOutput : public ::testing::Test {
 
   MonitorRecorder& recorder_ = Recorder();
   std::size_t from_ = 0;
-  QtSoundOutput output_;
+  PulseSoundOutput output_;
 };
 
 struct FormatCase {
@@ -279,11 +270,77 @@ TEST_F(RealSoundOutput, AWaveThatCannotBePlayedCutsTheSoundAndPlaysNothing) {
   EXPECT_TRUE(FallsSilent(1.0)) << "the first sound went on";
 }
 
+// The silent 10 ms windows between the first and the last audible one.
+int GapWindows(const std::vector<double>& s) {
+  std::vector<bool> audible;
+  for (std::size_t at = 0; at + kWindow <= s.size(); at += kWindow) audible.push_back(Rms(s, at, kWindow) > kAudible);
+  const auto first = std::find(audible.begin(), audible.end(), true);
+  const auto last = std::find(audible.rbegin(), audible.rend(), true).base();
+  return first >= last ? 0 : static_cast<int>(std::count(first, last, false));
+}
+
+// A machine so busy that it holds the game back for a while must not be heard:
+// the game's process is stopped outright for 120 ms, twice, in the middle of a
+// tone, and the tone plays on without a gap.
+TEST_F(RealSoundOutput, AGameHeldBackForAWhilePlaysWithoutAGap) {
+  // In a process of its own: the sound library refuses to work in a plain fork.
+  const std::string wave = std::filesystem::temp_directory_path() / ("zibor-tone-" + std::to_string(getpid()) + ".wav");
+  const std::vector<std::uint8_t> tone = ToneWave(2, 16, 44100, 1.5, 440.0, 0.5);
+  std::ofstream(wave, std::ios::binary).write(reinterpret_cast<const char*>(tone.data()), static_cast<std::streamsize>(tone.size()));
+  pid_t game = sound_test::Spawn({ZIBOR_TONE_PLAYER, wave, "2500"}, {});
+  ASSERT_GT(game, 0);
+  ASSERT_TRUE(recorder_.WaitForSound(kAudible, 5.0)) << "the tone never reached the sink";
+  for (int pause = 0; pause < 2; ++pause) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(game, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    kill(game, SIGCONT);
+  }
+  waitpid(game, nullptr, 0);  // it ends by itself once the tone has played
+  std::filesystem::remove(wave);
+  ASSERT_TRUE(FallsSilent(2.0));
+  const std::vector<double> heard = Recorded();
+  EXPECT_EQ(GapWindows(heard), 0) << "gaps in the tone";
+  EXPECT_NEAR(MeasureTone(heard).seconds, 1.5, 0.08);
+}
+
+// When the sound server goes away and comes back, a sound that was playing
+// comes back with it, and new requests are heard again, with nothing asked of
+// the player.
+TEST(SoundOutputWithARestartedServer, SoundComesBackByItself) {
+  ui_test::EnsureQtApplication();
+  PulseNullSink server;
+  ASSERT_TRUE(server.Ready()) << "pulseaudio did not start";
+  const std::string before = std::getenv("PULSE_SERVER") != nullptr ? std::getenv("PULSE_SERVER") : "";
+  setenv("PULSE_SERVER", server.Address().c_str(), 1);
+  PulseSoundOutput output;
+  {
+    MonitorRecorder recorder(server.Address());
+    ASSERT_TRUE(recorder.WaitFor([&] { return recorder.Count() > 0; }, 10.0));
+    output.Play(ToneWave(1, 16, 44100, 0.5, 440.0, 0.5), true);
+    ASSERT_TRUE(recorder.WaitForSound(kAudible, 5.0)) << "not heard before the restart";
+    recorder.Stop();
+  }
+  ASSERT_TRUE(server.Restart()) << "pulseaudio did not start again";
+  MonitorRecorder recorder(server.Address());
+  ASSERT_TRUE(recorder.WaitFor([&] { return recorder.Count() > 0; }, 10.0));
+  EXPECT_TRUE(recorder.WaitForSound(kAudible, 5.0)) << "the looped sound stayed silent after the restart";
+  output.Stop();
+  EXPECT_TRUE(recorder.WaitFor([&] { return recorder.LastRms(kWindow * 10) < 0.001; }, 2.0)) << "no silence after the stop";
+  output.Play(ToneWave(1, 8, 11025, 1.0, 880.0, 0.5), false);
+  EXPECT_TRUE(recorder.WaitForSound(kAudible, 2.0)) << "a new sound is not heard after the restart";
+  output.Stop();
+  if (before.empty())
+    unsetenv("PULSE_SERVER");
+  else
+    setenv("PULSE_SERVER", before.c_str(), 1);
+}
+
 void PlayWithoutAServer() {
   setenv("PULSE_SERVER", "unix:/nonexistent/zibor/pulse.sock", 1);
   ui_test::EnsureQtApplication();
   {
-    QtSoundOutput output;
+    PulseSoundOutput output;
     const auto wave = ToneWave(1, 8, 11025, 0.3, 440.0, 0.5);
     output.Play(wave, false);
     output.Play(wave, true);

@@ -7,7 +7,6 @@
 // sample is stamped from the arrival of its block, so the figures are upper
 // bounds by at most one block.
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/qt_sound_output.h"
+#include "platform/qt/pulse_sound_output.h"
 #include "tests/ui/support/pulse_null_sink.h"
 
 namespace {
@@ -94,23 +93,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("PULSE_SERVER", server.Address().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QCoreApplication app(argc, argv);
   MonitorRecorder recorder(server.Address(), 5);
   if (!recorder.WaitFor([&] { return recorder.Count() > 0; }, 10.0)) {
     std::fprintf(stderr, "the monitor records nothing\n");
     return 1;
   }
 
-  zibor::QtSoundOutput output;
+  zibor::PulseSoundOutput output;
   const auto burst = Burst(0.3, 0.5);
   std::vector<double> firstPlay, play, stop;
+  int silentRuns = 0;  // a request whose sound never reached the sink
   for (int run = 0; run <= runs; ++run) {
     recorder.Wait(0.2);  // a quiet moment between runs
     const std::size_t from = recorder.Count();
     const auto asked = Clock::now();
     output.Play(burst, false);
-    if (!recorder.WaitForSound(0.01, 5.0)) continue;
+    if (!recorder.WaitForSound(0.01, 5.0)) {
+      ++silentRuns;
+      continue;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const std::size_t beforeStop = recorder.Count();
     const auto stopped = Clock::now();
@@ -126,12 +127,13 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("Sound output latency through a PulseAudio null sink (buffer of the stream: %d ms)\n",
-              zibor::QtSoundOutput::kBufferMs);
-  Report("first play (opens stream)", firstPlay);
+              zibor::PulseSoundOutput::kBufferMs);
+  // The output lets go of the server while nothing plays, so each run connects anew.
+  Report("first play", firstPlay);
   Report("play -> first sample", play);
   Report("stop -> last sample", stop);
-  // Like the game, end without tearing Qt's sound system down: in Qt 6.4 that
-  // can abort in a race of its own. Our own server goes first.
+  std::printf("%-28s %d of %d\n", "runs with no sound at all", silentRuns, runs + 1);
+  // Our own server goes first.
   recorder.Stop();
   server.Stop();
   std::fflush(nullptr);

@@ -99,6 +99,38 @@ class PulseNullSink {
     folder_ = pattern;
     socket_ = (folder_ / "pulse.sock").string();
     std::filesystem::create_directories(folder_ / "runtime");
+    Start();
+  }
+  // Kills the server as a crash would and starts a new one on the same socket.
+  bool Restart() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(socket_, ignored);
+    Start();
+    return ready_;
+  }
+  ~PulseNullSink() { Stop(); }
+  // Stops the server and removes its folder; once is enough.
+  void Stop() {
+    StopChild(pid_);
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    folder_.clear();
+    ready_ = false;
+  }
+  PulseNullSink(const PulseNullSink&) = delete;
+  PulseNullSink& operator=(const PulseNullSink&) = delete;
+
+  bool Ready() const { return ready_; }
+  // The value of PULSE_SERVER that reaches this server.
+  std::string Address() const { return "unix:" + socket_; }
+
+ private:
+  void Start() {
     const std::string home = folder_.string();
     const std::vector<std::string> env = {"HOME=" + home, "PULSE_RUNTIME_PATH=" + home + "/runtime",
                                           "XDG_RUNTIME_DIR=" + home + "/runtime", "XDG_CONFIG_HOME=" + home};
@@ -118,23 +150,7 @@ class PulseNullSink {
     while (Clock::now() < deadline && !Accepts()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ready_ = Accepts();
   }
-  ~PulseNullSink() { Stop(); }
-  // Stops the server and removes its folder; once is enough.
-  void Stop() {
-    StopChild(pid_);
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    folder_.clear();
-    ready_ = false;
-  }
-  PulseNullSink(const PulseNullSink&) = delete;
-  PulseNullSink& operator=(const PulseNullSink&) = delete;
 
-  bool Ready() const { return ready_; }
-  // The value of PULSE_SERVER that reaches this server.
-  std::string Address() const { return "unix:" + socket_; }
-
- private:
   bool Accepts() const {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
