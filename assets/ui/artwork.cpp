@@ -9,6 +9,7 @@
 #include "assets/ui/panel_art.h"
 #include "assets/ui/symbol_art.h"
 #include "game/main_layout.h"
+#include "info/info_layout.h"
 #include "reels/strips.h"
 
 namespace zibor {
@@ -38,6 +39,10 @@ const FaceSpec& SpecOf(ButtonFace face) {
       {"20 COINS", art::FaceStyle::Coins, kCOINSIN},
       {"DOUBLE UP", art::FaceStyle::Double, kDoublebutton},
       {"Take Win", art::FaceStyle::Take, kTakewin},
+      {"RED", art::FaceStyle::GambleRed, kBetred},
+      {"TAKE WIN", art::FaceStyle::GambleGold, kCancelbet},
+      {"BLACK", art::FaceStyle::GambleBlack, kBetblack},
+      {"Close Paytable", art::FaceStyle::Plaque, kBtnunloadpays},
   };
   return specs[static_cast<int>(face)];
 }
@@ -98,6 +103,9 @@ Artwork::Artwork() {
     }
   }
 
+  seriesBanner_ = QPixmap::fromImage(art::DrawSeriesBanner(art::kSeriesBannerWidth, art::kSeriesBannerHeight));
+  noCreditPanel_ = QPixmap::fromImage(
+      art::DrawNoCreditPanel(ToPixels(kSSPanel1.width), ToPixels(kSSPanel1.height), QStringLiteral("Not enough credit !")));
   gamblePanel_ = QPixmap::fromImage(art::DrawGamblePanel());
   ball_ = QPixmap::fromImage(art::DrawBall());
   paytable_ = QPixmap::fromImage(art::DrawPaytable(cells, wild[static_cast<std::size_t>(art::kWildFrames - 6)]));
@@ -126,6 +134,8 @@ const QPixmap& Artwork::Button(ButtonFace face, ButtonLook look) const {
   return buttons_[static_cast<std::size_t>(f)][static_cast<std::size_t>(l)];
 }
 
+const QPixmap& Artwork::SeriesBanner() const { return seriesBanner_; }
+const QPixmap& Artwork::NoCreditPanel() const { return noCreditPanel_; }
 const QPixmap& Artwork::GamblePanel() const { return gamblePanel_; }
 const QPixmap& Artwork::Ball() const { return ball_; }
 const QPixmap& Artwork::PaytablePicture() const { return paytable_; }

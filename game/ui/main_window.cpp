@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPalette>
 
 #include "game/ui/game_fonts.h"
 #include "game/ui/twips.h"
@@ -35,7 +36,20 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   // A fixed-size dialog-style window: no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  // Beyond the drawn cabinet (once the screen-size buttons have widened the
+  // window) the window shows the cabinet's darkest lacquer.
+  QPalette surround = palette();
+  surround.setColor(QPalette::Window, QColor(18, 4, 10));
+  setPalette(surround);
+  FollowSize();
+}
+
+void MainWindow::FollowSize() {
+  // The form's size in twips, never smaller than the menu bar over the cabinet.
+  QSize wanted(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  const WindowControl& w = m_.form.window;
+  if (w.width > 0 && w.height > 0) wanted = wanted.expandedTo(QSize(Px(w.width), Px(w.height)));
+  if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
 void MainWindow::RunCommand(MainCommand command) {
@@ -48,6 +62,7 @@ void MainWindow::Sync() {
   const QString caption = QString::fromStdString(w.caption);
   if (windowTitle() != caption) setWindowTitle(caption);
   if (isEnabled() != w.enabled) setEnabled(w.enabled);
+  FollowSize();
   if (w.visible && !isVisible()) {
     move(Px(w.left), Px(w.top));
     show();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 #include <chrono>
@@ -92,6 +94,8 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   if (owner != nullptr && !owner->isEnabled()) owner = nullptr;
   QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                   QString::fromStdString(title), shown, QMessageBox::Ok, owner);
+  // Plain buttons: some styles put a stock tick icon on OK.
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
   box.exec();
 }
 
