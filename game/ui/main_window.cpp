@@ -14,8 +14,15 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setObjectName(QStringLiteral("zibor"));
   setFont(GameFont(GameFontRole::Window));
   setWindowIcon(art.AppIcon());
-  view_ = new MainView(machine, art, this);
-  setCentralWidget(view_);
+  // The cabinet stands at the top left of a stage of its darkest lacquer,
+  // which shows once the screen-size buttons have widened the window.
+  auto* stage = new QWidget(this);
+  QPalette lacquer = stage->palette();
+  lacquer.setColor(QPalette::Window, QColor(18, 4, 10));
+  stage->setPalette(lacquer);
+  stage->setAutoFillBackground(true);
+  view_ = new MainView(machine, art, stage);
+  setCentralWidget(stage);
   view_->SetCommandHandler([this](MainCommand c) { RunCommand(c); });
 
   struct MenuItem {
@@ -36,11 +43,6 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   // A fixed-size dialog-style window: no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  // Beyond the drawn cabinet (once the screen-size buttons have widened the
-  // window) the window shows the cabinet's darkest lacquer.
-  QPalette surround = palette();
-  surround.setColor(QPalette::Window, QColor(18, 4, 10));
-  setPalette(surround);
   FollowSize();
 }
 

@@ -54,6 +54,17 @@ void WinningLine(MainForm& f, int line) {
   for (int cell : g.cells) f.flasher[At(cell)] = {true, CellPictureList::ImageList1, 19};
 }
 
+void ShowcaseWin(MainForm& f, int) {
+  WinningLine(f, 4);
+  // A run of three on line 4, the WILD on reel 2 turned to its X2 disc.
+  f.flasher[11].visible = false;
+  f.flasher[13].visible = false;
+  f.flasher[5] = {true, CellPictureList::ImageList2, 15};
+  ShowCredit(f, "1337", "$ 13.37");
+  f.LABWIN.caption = "120";
+  f.lblwin.caption = "$ 1.2";
+}
+
 void GambleOpen(MainForm& f, int) {
   AtRest(f);
   SetStops(f, {6, 9, 6, 10, 1});
@@ -99,7 +110,8 @@ void NoCredit(MainForm& f, int) {
 std::vector<Scene> AllScenes() {
   std::vector<Scene> all{{"scene_rest", AtRest, 0},          {"scene_gamble", GambleOpen, 0},
                          {"scene_freespins", FreeSpins, 0},  {"scene_series_over", SeriesOver, 0},
-                         {"scene_no_credit", NoCredit, 0}};
+                         {"scene_no_credit", NoCredit, 0},
+                         {"scene_win_showcase", ShowcaseWin, 0}};
   for (int line = 1; line <= 20; ++line) {
     char name[32];
     std::snprintf(name, sizeof name, "scene_win_line%02d", line);

@@ -20,6 +20,8 @@ struct Scene {
 void AtRest(MainForm& f, int = 0);
 // The strokes of `line` (1..20) on, its marker hidden and its five cells covered.
 void WinningLine(MainForm& f, int line);
+// A run of three on line 4 with its WILD shown as the X2 disc: the README's win.
+void ShowcaseWin(MainForm& f, int = 0);
 void GambleOpen(MainForm& f, int = 0);
 void FreeSpins(MainForm& f, int = 0);
 void SeriesOver(MainForm& f, int = 0);
