@@ -10,6 +10,7 @@
 #include "game/machine.h"
 #include "players/player_slots.h"
 #include "game/money.h"
+#include "presentation/cell_animation.h"
 #include "presentation/line_display.h"
 #include "presentation/roll_up.h"
 #include "reels/reel_animation.h"
@@ -54,7 +55,7 @@ void StartPresentation(Machine& m) {
     wild = wild || s.wildOnLine[static_cast<std::size_t>(n)] != 0;
     paidLine = paidLine || s.bestCount[static_cast<std::size_t>(n)] >= 2;
   }
-  if (wild) m.Timer4.SetEnabled(true);
+  if (wild) StartWildAnimation(m);
   if (paidLine) StartLineDisplay(m);
   if (s.scatterCount >= 2) m.Timer2.SetEnabled(true);
 }

@@ -1,5 +1,7 @@
 #include "presentation/cell_animation.h"
 
+#include <algorithm>
+
 #include "game/machine.h"
 #include "reels/strips.h"
 
@@ -28,6 +30,21 @@ void Timer2Tick(Machine& m) {
     picture.picture = frame;
     picture.visible = true;
   }
+}
+
+// The WILD cells carry their current frame from the moment the animation
+// starts: the winning-line display may uncover them before Timer4's first tick,
+// and a cell still holding the blank picture would flash empty parchment.
+void StartWildAnimation(Machine& m) {
+  const int frame = std::clamp<int>(m.state.wildFrame, 1, kWildFrames);
+  for (int r = 1; r <= kReelCount; ++r) {
+    const int cell = m.state.wildCell[At(r)];
+    if (!IsCell(cell)) continue;
+    CellPicture& picture = m.form.flasher[At(cell)];
+    picture.list = CellPictureList::ImageList2;
+    picture.picture = frame;
+  }
+  m.Timer4.SetEnabled(true);
 }
 
 // The WILD frames are seen only where the winning-line display has uncovered

@@ -8,6 +8,9 @@ struct Machine;
 
 // The first frames of a spin's animations are 2 and 2.
 void ResetCellAnimations(Machine& m);
+// Switches Timer4 on with each WILD cell already holding the current frame
+// (visibility unchanged), so the first tick of the line display shows the WILD.
+void StartWildAnimation(Machine& m);
 void Timer2Tick(Machine& m);
 void Timer4Tick(Machine& m);
 

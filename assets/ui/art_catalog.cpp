@@ -8,6 +8,7 @@
 #include "assets/ui/panel_art.h"
 #include "assets/ui/symbol_art.h"
 #include "game/main_layout.h"
+#include "info/info_layout.h"
 #include "reels/strips.h"
 
 namespace zibor::art {
@@ -37,6 +38,10 @@ const FaceSpec& SpecOf(ButtonFace face) {
       {"20 COINS", FaceStyle::Coins, kCOINSIN},
       {"DOUBLE UP", FaceStyle::Double, kDoublebutton},
       {"Take Win", FaceStyle::Take, kTakewin},
+      {"RED", FaceStyle::GambleRed, kBetred},
+      {"TAKE WIN", FaceStyle::GambleGold, kCancelbet},
+      {"BLACK", FaceStyle::GambleBlack, kBetblack},
+      {"Close Paytable", FaceStyle::Plaque, kBtnunloadpays},
   };
   return specs[static_cast<int>(face)];
 }
@@ -68,6 +73,8 @@ QString LinePicture(int picture) { return Numbered("linepic", picture); }
 QString Button(ButtonFace face, ButtonLook look) {
   return QStringLiteral("button/%1/%2").arg(static_cast<int>(face)).arg(static_cast<int>(look));
 }
+QString SeriesBanner() { return QStringLiteral("seriesbanner"); }
+QString NoCreditPanel() { return QStringLiteral("nocreditpanel"); }
 QString GamblePanel() { return QStringLiteral("gamblepanel"); }
 QString Ball() { return QStringLiteral("ball"); }
 QString Paytable() { return QStringLiteral("paytable"); }
@@ -108,6 +115,9 @@ std::vector<NamedPicture> DrawEveryPicture() {
     }
   }
 
+  all.push_back({names::SeriesBanner(), DrawSeriesBanner(kSeriesBannerWidth, kSeriesBannerHeight)});
+  all.push_back({names::NoCreditPanel(), DrawNoCreditPanel(ToPixels(kSSPanel1.width), ToPixels(kSSPanel1.height),
+                                                           QStringLiteral("Not enough credit !"))});
   all.push_back({names::GamblePanel(), DrawGamblePanel()});
   all.push_back({names::Ball(), DrawBall()});
   all.push_back({names::Paytable(), DrawPaytable(cells, wild[static_cast<std::size_t>(kWildFrames - 6)])});

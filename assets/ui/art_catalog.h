@@ -17,8 +17,10 @@ enum class ButtonFace {
   Coins,                                              // COINSIN: 20 coins
   DoubleUp,                                           // doublebutton
   TakeWin,                                            // takewin
+  BetRed, CancelBet, BetBlack,                        // the gamble panel's RED, TAKE WIN, BLACK
+  ClosePaytable,                                      // btnunloadpays
 };
-inline constexpr int kButtonFaceCount = 14;
+inline constexpr int kButtonFaceCount = 18;
 enum class ButtonLook { Normal, Pressed, Disabled };
 
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
@@ -32,6 +34,8 @@ QString ImageList1(int picture);    // 1..19
 QString ImageList2(int picture);    // 1..20
 QString LinePicture(int picture);   // 1..40
 QString Button(ButtonFace face, ButtonLook look);
+QString SeriesBanner();
+QString NoCreditPanel();
 QString GamblePanel();
 QString Ball();
 QString Paytable();

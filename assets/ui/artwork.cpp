@@ -60,6 +60,8 @@ const QPixmap& Artwork::Button(ButtonFace face, ButtonLook look) const {
   return Picture(art::names::Button(static_cast<ButtonFace>(f), static_cast<ButtonLook>(l)));
 }
 
+const QPixmap& Artwork::SeriesBanner() const { return Picture(art::names::SeriesBanner()); }
+const QPixmap& Artwork::NoCreditPanel() const { return Picture(art::names::NoCreditPanel()); }
 const QPixmap& Artwork::GamblePanel() const { return Picture(art::names::GamblePanel()); }
 const QPixmap& Artwork::Ball() const { return Picture(art::names::Ball()); }
 const QPixmap& Artwork::PaytablePicture() const { return Picture(art::names::Paytable()); }

@@ -37,6 +37,8 @@ class Artwork {
   const QPixmap& ImageList2(int picture) const;    // 1..20 WILD frames; 100 x 100
   const QPixmap& LinePicture(int picture) const;   // linepics 1..40 (21..40 grey); 30 x 30
   const QPixmap& Button(ButtonFace face, ButtonLook look) const;  // at the button's size
+  const QPixmap& SeriesBanner() const;             // the free-spin banner's plate, 619 x 82
+  const QPixmap& NoCreditPanel() const;            // SSPanel1 with its caption, 329 x 41
   const QPixmap& GamblePanel() const;              // 240 x 310
   const QPixmap& Ball() const;                     // 25 x 25
   const QPixmap& PaytablePicture() const;          // 522 x 480

@@ -12,6 +12,7 @@
 #include "assets/ui/art_palette.h"
 #include "assets/ui/fonts.h"
 #include "assets/ui/panel_art.h"
+#include "assets/ui/stroke_art.h"
 #include "game/main_layout.h"
 
 namespace zibor::art {
@@ -58,13 +59,17 @@ void DrawHeader(QPainter& p) {
   p.fillRect(QRectF(0, 0, kBackdropWidth, kHeaderBottom), band);
   p.fillRect(QRectF(0, kHeaderBottom - 2, kBackdropWidth, 2), GoldGradient(QPointF(0, 0), QPointF(kBackdropWidth, 0)));
 
-  // Cream read-outs behind the blue coin counts (PANELBANK, LABWIN, LABLAST).
+  // Cream read-outs behind the blue coin counts (PANELBANK, LABWIN, LABLAST),
+  // each padded alike before its label.
   struct Readout {
     qreal left, right;
   };
-  const std::array<Readout, 3> readouts{{{46, 228}, {231, 343}, {346, 426}}};
+  const int labelLeft[3] = {ToPixels(kPANELBANK.left), ToPixels(kLABWIN.left), ToPixels(kLABLAST.left)};
+  std::array<Readout, 3> readouts{};
+  for (std::size_t i = 0; i < readouts.size(); ++i)
+    readouts[i] = {static_cast<qreal>(labelLeft[i] - kReadoutPad), static_cast<qreal>(kReadoutRight[i])};
   for (const Readout& r : readouts) {
-    const QRectF box(r.left, 15, r.right - r.left, 25);
+    const QRectF box(r.left, kReadoutTop, r.right - r.left, kReadoutHeight);
     QPainterPath path;
     path.addRoundedRect(box, 5, 5);
     QLinearGradient cream(0, box.top(), 0, box.bottom());
@@ -132,6 +137,8 @@ void DrawReelPanel(QPainter& p) {
     DrawGoldFrame(p, slot, 3, 3);
     p.fillRect(window, QColor(8, 6, 12));
   }
+  // The ivory channels the winning-line strokes lie in.
+  DrawStrokeChannels(p);
   // Row guides at the heights of the three rows, faint on the glass.
   p.setPen(QPen(QColor(255, 220, 150, 40), 1.0, Qt::DotLine));
   for (int y : {114, 206, 296}) p.drawLine(QPointF(kReelPanel.left() + 6, y), QPointF(kReelPanel.right() - 6, y));

@@ -26,6 +26,10 @@ Jewel JewelOf(FaceStyle style) {
     case FaceStyle::Coins: return {palette::kGoldPale, palette::kGold, palette::kGoldDark, QColor(60, 24, 0)};
     case FaceStyle::Double: return {QColor(170, 90, 230), QColor(80, 20, 140), QColor(24, 4, 50), QColor(255, 236, 160)};
     case FaceStyle::Take: return {QColor(90, 220, 140), QColor(10, 130, 70), QColor(2, 50, 24), QColor(255, 244, 190)};
+    case FaceStyle::GambleRed: return {QColor(255, 110, 100), QColor(200, 14, 30), QColor(90, 0, 10), QColor(255, 255, 255)};
+    case FaceStyle::GambleBlack: return {QColor(120, 120, 130), QColor(34, 34, 40), QColor(6, 6, 8), QColor(255, 255, 255)};
+    case FaceStyle::GambleGold:
+    case FaceStyle::Plaque: return {palette::kGoldPale, palette::kGold, palette::kGoldDark, QColor(60, 24, 0)};
   }
   return {};
 }
@@ -119,11 +123,13 @@ QImage DrawButtonFace(const QString& text, FaceStyle style, FaceLook look, int w
   // Icons and lettering.
   QRectF textBox = face.adjusted(4, 2, -4, -2);
   QColor outline = disabled ? QColor(60, 60, 60, 160) : Mix(j.dark, Qt::black, 0.5);
-  if (style == FaceStyle::Coins && !disabled) outline = QColor(255, 248, 210);  // pressed into the gold
+  const bool gold = style == FaceStyle::Coins || style == FaceStyle::GambleGold || style == FaceStyle::Plaque;
+  if (gold && !disabled) outline = QColor(255, 248, 210);  // pressed into the gold
   if (style == FaceStyle::Bet) {
     DrawSpinMark(p, QPointF(face.left() + 11, face.center().y()), 5.5, disabled ? j.text : palette::kGoldLight);
     textBox.setLeft(face.left() + 19);
   }
+  if (h < 30) textBox = face.adjusted(2, 0, -2, 0);  // the small gamble and pay-table buttons
   const qreal size = style == FaceStyle::Double ? 24 : (style == FaceStyle::Take ? 21 : 16);
   QBrush fill(j.text);
   if (!disabled && (style == FaceStyle::Double || style == FaceStyle::Take)) {
@@ -140,7 +146,7 @@ QImage DrawButtonFace(const QString& text, FaceStyle style, FaceLook look, int w
                   disabled ? 0 : 1.5);
   } else {
     DrawLettering(p, text, GameFont(kSansFamily, size), textBox, fill, outline,
-                  style == FaceStyle::Coins ? 1.2 : 2.2, disabled ? 0 : 1.2);
+                  gold ? 1.2 : (h < 30 ? 1.6 : 2.2), disabled ? 0 : 1.2);
   }
   p.end();
   return canvas;

@@ -1,11 +1,13 @@
 #include "assets/ui/cell_frames_art.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "assets/ui/art_paint.h"
+#include "assets/ui/art_palette.h"
 #include "assets/ui/symbol_art.h"
 
 namespace zibor::art {
@@ -57,23 +59,28 @@ std::vector<QImage> DrawWildFrames(const QImage& wildSymbol) {
   std::vector<QImage> frames;
   frames.reserve(kWildFrames);
   const QImage plainDisc = DrawWildDisc(0.0, 0.0);
+  // The turn: the golden disc opens from the centre like an iris, rimmed in
+  // bright gold. Nothing is blended, so every frame keeps both pictures'
+  // colours at full strength; the last fade frame is the whole disc.
   for (int f = 1; f <= kWildFadeFrames; ++f) {
     const double t = static_cast<double>(f) / kWildFadeFrames;
+    const qreal radius = 72.0 * t;  // past the cell's corners at the end
     QImage frame = wildSymbol.copy();
     QPainter p(&frame);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setOpacity(t);
+    QPainterPath iris;
+    iris.addEllipse(QPointF(50, 50), radius, radius);
+    p.save();
+    p.setClipPath(iris);
     p.drawImage(0, 0, plainDisc);
-    // A golden flash at the turn hides the mix of the two pictures.
-    const double flash = std::sin(std::numbers::pi * t);
-    QRadialGradient glow(QPointF(50, 50), 46);
-    glow.setColorAt(0.0, QColor(255, 246, 200, static_cast<int>(200 * flash)));
-    glow.setColorAt(0.7, QColor(255, 214, 110, static_cast<int>(110 * flash)));
-    glow.setColorAt(1.0, QColor(255, 214, 110, 0));
-    p.setOpacity(1.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(QPointF(50, 50), 46, 46);
+    p.restore();
+    if (f < kWildFadeFrames) {
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(palette::kGoldDark, 3.5));
+      p.drawEllipse(QPointF(50, 50), radius, radius);
+      p.setPen(QPen(palette::kGoldLight, 1.5));
+      p.drawEllipse(QPointF(50, 50), radius, radius);
+    }
     p.end();
     frames.push_back(frame);
   }

@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "assets/ui/panel_art.h"
+#include "assets/ui/stroke_art.h"
 #include "game/ui/game_fonts.h"
 #include "game/ui/twips.h"
 #include "reels/strips.h"
@@ -29,20 +32,6 @@ QRect ButtonRect(int left, int top, int width) { return PxRect({left, top, width
 ButtonLook LookOf(bool enabled, bool pressed) {
   if (!enabled) return ButtonLook::Disabled;
   return pressed ? ButtonLook::Pressed : ButtonLook::Normal;
-}
-
-// A plain raised button of the gamble panel, with its caption.
-void PaintPanelButton(QPainter& p, const QRect& r, const QString& caption, bool enabled, bool pressed) {
-  p.fillRect(r, QColor(212, 208, 200));
-  p.setPen(pressed ? QColor(64, 64, 64) : Qt::white);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(pressed ? Qt::white : QColor(64, 64, 64));
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  p.setPen(enabled ? Qt::black : QColor(140, 140, 140));
-  p.setFont(GameFont(GameFontRole::PanelButton));
-  p.drawText(r, Qt::AlignCenter, caption);
 }
 
 // The reel windows, where the strips and the cell pictures lie.
@@ -145,14 +134,12 @@ void MainView::paintEvent(QPaintEvent* event) {
     p.drawPixmap(rect(), backdrop);
   }
   // The winning-line strokes lie beneath the reel windows.
-  p.setRenderHint(QPainter::Antialiasing, true);
   for (int i = 1; i <= 6; ++i) {
     const LineControl& line = m_.form.Lineflash[static_cast<std::size_t>(i)];
-    if (!line.visible) continue;
-    p.setPen(QPen(QColor(line.colour.r, line.colour.g, line.colour.b), 6, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(PxPoint(line.x1, line.y1), PxPoint(line.x2, line.y2));
+    if (line.visible)
+      art::DrawLineStroke(p, PxPoint(line.x1, line.y1), PxPoint(line.x2, line.y2),
+                          QColor(line.colour.r, line.colour.g, line.colour.b));
   }
-  p.setRenderHint(QPainter::Antialiasing, false);
   PaintReels(p);
   for (int n = 1; n <= 20; ++n) {
     const PictureControl& marker = m_.form.l[static_cast<std::size_t>(n)];
@@ -216,41 +203,69 @@ void MainView::PaintButtons(QPainter& p) const {
 
 void MainView::PaintLabels(QPainter& p, const QRect& dirty) const {
   const MainForm& f = m_.form;
-  const auto coins = [&](const LabelControl& label, const TwipsRect& at, Qt::Alignment align) {
-    const int width = at.width > 0 ? Px(at.width) : 200;
-    const QRect box(Px(at.left), Px(at.top), width, 26);
-    if (!label.visible || !dirty.intersects(box)) return;
-    p.setFont(GameFont(GameFontRole::Coins));
-    p.setPen(kLabelBlue);
-    p.drawText(box, align | Qt::AlignTop, QString::fromStdString(label.caption));
-  };
-  coins(f.PANELBANK, kPANELBANK, Qt::AlignLeft);
-  coins(f.LABWIN, kLABWIN, Qt::AlignLeft);
-  coins(f.LABLAST, kLABLAST, Qt::AlignHCenter);
+  // The coin counts stand at their labels' left edges, each padded alike inside
+  // its cream read-out and centred on its height.
+  const std::pair<const LabelControl*, TwipsRect> readouts[3] = {
+      {&f.PANELBANK, kPANELBANK}, {&f.LABWIN, kLABWIN}, {&f.LABLAST, kLABLAST}};
+  p.setFont(GameFont(GameFontRole::Coins));
+  p.setPen(kLabelBlue);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& [label, at] = readouts[i];
+    const int left = ToPixels(at.left);
+    const QRect box(left, art::kReadoutTop, art::kReadoutRight[i] - left - 2, art::kReadoutHeight);
+    if (label->visible && dirty.intersects(box))
+      p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(label->caption));
+  }
   p.setFont(GameFont(GameFontRole::Dollars));
   p.setPen(Qt::white);
   for (const auto& [label, at] : {std::pair{&f.Lblcredit, kLblcredit}, {&f.lblwin, klblwin}, {&f.lbllast, klbllast}})
     if (label->visible && dirty.intersects(PxRect(at)))
       p.drawText(PxRect(at), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label->caption));
 
-  if (f.spinsleft.visible) {
-    p.setFont(GameFont(GameFontRole::SpinsLeft));
-    p.setPen(kLabelBlue);
-    p.drawText(QPoint(Px(kSpinsleft.left), Px(kSpinsleft.top) + p.fontMetrics().ascent()),
-               QString::fromStdString(f.spinsleft.caption));
-  }
-  if (f.SSPanel1Visible) {
-    const QRect r = PxRect(kSSPanel1);
-    p.fillRect(r, QColor(212, 208, 200));
-    p.setPen(Qt::white);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setFont(GameFont(GameFontRole::Panel));
-    p.setPen(QColor(160, 0, 0));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("Not enough credit !"));
-  }
+  if (f.spinsleft.visible) PaintSeriesBanner(p);
+  if (f.SSPanel1Visible) p.drawPixmap(PxRect(kSSPanel1).topLeft(), art_.NoCreditPanel());
+}
+
+QFont MainView::SpinsLeftFont(QRect* textRect) const {
+  const MainForm& f = m_.form;
+  const QRect banner(art::kSeriesBannerLeft, art::kSeriesBannerTop, art::kSeriesBannerWidth, art::kSeriesBannerHeight);
+  // The text reads whole in the banner's free part: left of Take Win while the
+  // button stands on the banner, else left of the ribbon with the total.
+  int right = banner.right() - art::kSeriesRibbonWidth - 14;
+  if (f.takewin.visible) right = std::min(right, PxRect(kTakewin).left() - 8);
+  const QRect zone(QPoint(banner.left() + 12, banner.top() + 6), QPoint(right, banner.bottom() - 6));
+  const QString text = QString::fromStdString(f.spinsleft.caption).trimmed();
+  QFont font = GameFont(GameFontRole::SpinsLeft);
+  // A text too long for the zone is set smaller rather than cut.
+  for (int guard = 0; guard < 40 && QFontMetrics(font).horizontalAdvance(text) > zone.width(); ++guard)
+    font.setPointSizeF(font.pointSizeF() * 0.94);
+  const QFontMetrics metrics(font);
+  const QSize size(metrics.horizontalAdvance(text), metrics.height());
+  if (textRect) *textRect = QRect(QPoint(zone.center().x() - size.width() / 2, zone.center().y() - size.height() / 2), size);
+  return font;
+}
+
+QRect MainView::SpinsLeftTextRect() const {
+  if (!m_.form.spinsleft.visible) return {};
+  QRect r;
+  SpinsLeftFont(&r);
+  return r;
+}
+
+void MainView::PaintSeriesBanner(QPainter& p) const {
+  const MainForm& f = m_.form;
+  p.drawPixmap(art::kSeriesBannerLeft, art::kSeriesBannerTop, art_.SeriesBanner());
+  QRect textRect;
+  p.setFont(SpinsLeftFont(&textRect));
+  p.setPen(kLabelBlue);
+  p.drawText(textRect, Qt::AlignCenter, QString::fromStdString(f.spinsleft.caption).trimmed());
+  // The series total (what LABWIN shows during a series) on the ribbon, under its heading.
+  const QRect ribbon(art::kSeriesBannerLeft + art::kSeriesBannerWidth - art::kSeriesRibbonWidth - 6,
+                     art::kSeriesBannerTop + art::kSeriesBannerHeight / 2, art::kSeriesRibbonWidth,
+                     art::kSeriesBannerHeight / 2 - 8);
+  p.setFont(GameFont(GameFontRole::Coins));
+  p.setPen(QColor(255, 236, 160));
+  p.drawText(ribbon, Qt::AlignCenter, QString::fromStdString(f.LABWIN.caption));
 }
 
 void MainView::PaintGamble(QPainter& p) const {
@@ -269,12 +284,12 @@ void MainView::PaintGamble(QPainter& p) const {
   p.setFont(GameFont(GameFontRole::Coins));
   p.setPen(QColor(255, 0, 0));
   p.drawText(PxRect(kRisklab).translated(origin), Qt::AlignCenter, QString::fromStdString(f.risklab.caption));
-  PaintPanelButton(p, PxRect(kBetred).translated(origin), QStringLiteral("RED"), f.betred.enabled,
-                   pressed_ == MainCommand::betred);
-  PaintPanelButton(p, PxRect(kCancelbet).translated(origin), QStringLiteral("TAKE WIN"), f.cancelbet.enabled,
-                   pressed_ == MainCommand::cancelbet);
-  PaintPanelButton(p, PxRect(kBetblack).translated(origin), QStringLiteral("BLACK"), f.betblack.enabled,
-                   pressed_ == MainCommand::betblack);
+  const auto button = [&](const TwipsRect& at, ButtonFace face, bool enabled, MainCommand command) {
+    p.drawPixmap(PxRect(at).translated(origin).topLeft(), art_.Button(face, LookOf(enabled, pressed_ == command)));
+  };
+  button(kBetred, ButtonFace::BetRed, f.betred.enabled, MainCommand::betred);
+  button(kCancelbet, ButtonFace::CancelBet, f.cancelbet.enabled, MainCommand::cancelbet);
+  button(kBetblack, ButtonFace::BetBlack, f.betblack.enabled, MainCommand::betblack);
 }
 
 }  // namespace zibor

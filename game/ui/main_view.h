@@ -32,6 +32,9 @@ class MainView : public QWidget {
   // each tick of the cell animations), else the whole view.
   void RepaintChanges();
 
+  // Where the spins-left text is written on the free-spin banner (empty while hidden).
+  QRect SpinsLeftTextRect() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +43,9 @@ class MainView : public QWidget {
  private:
   void PaintLabels(QPainter& p, const QRect& dirty) const;
   void PaintReels(QPainter& p) const;
+  void PaintSeriesBanner(QPainter& p) const;
+  // The spins-left font, set smaller when the text would not fit, and the text's place.
+  QFont SpinsLeftFont(QRect* textRect) const;
   // The part of a strip that shows in its window: where on the view, and from where in the picture.
   struct StripView {
     QRect target, source;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPalette>
 
 #include "game/ui/game_fonts.h"
 #include "game/ui/twips.h"
@@ -13,8 +14,15 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setObjectName(QStringLiteral("zibor"));
   setFont(GameFont(GameFontRole::Window));
   setWindowIcon(art.AppIcon());
-  view_ = new MainView(machine, art, this);
-  setCentralWidget(view_);
+  // The cabinet stands at the top left of a stage of its darkest lacquer,
+  // which shows once the screen-size buttons have widened the window.
+  auto* stage = new QWidget(this);
+  QPalette lacquer = stage->palette();
+  lacquer.setColor(QPalette::Window, QColor(18, 4, 10));
+  stage->setPalette(lacquer);
+  stage->setAutoFillBackground(true);
+  view_ = new MainView(machine, art, stage);
+  setCentralWidget(stage);
   view_->SetCommandHandler([this](MainCommand c) { RunCommand(c); });
 
   struct MenuItem {
@@ -35,7 +43,15 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   // A fixed-size dialog-style window: no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  FollowSize();
+}
+
+void MainWindow::FollowSize() {
+  // The form's size in twips, never smaller than the menu bar over the cabinet.
+  QSize wanted(view_->width(), view_->height() + menuBar()->sizeHint().height());
+  const WindowControl& w = m_.form.window;
+  if (w.width > 0 && w.height > 0) wanted = wanted.expandedTo(QSize(Px(w.width), Px(w.height)));
+  if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
 }
 
 void MainWindow::RunCommand(MainCommand command) {
@@ -52,6 +68,7 @@ void MainWindow::Sync() {
   // a window the player dragged elsewhere stays there.
   const bool placed = w.placements != placementsSeen_;
   placementsSeen_ = w.placements;
+  FollowSize();
   if (w.visible && !isVisible()) {
     move(Px(w.left), Px(w.top));
     show();

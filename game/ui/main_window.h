@@ -29,6 +29,9 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The size the form model gives the window (twips), or the cabinet's own.
+  void FollowSize();
+
   Machine& m_;
   MainView* view_;
   std::vector<std::function<void()>> companions_;

@@ -30,18 +30,24 @@ AboutWindow::AboutWindow(Machine& machine, const Artwork& art) : m_(machine) {
   lblTitle_->setGeometry(PxRect(kLblTitle));
   lblTitle_->setFont(SansSerifFont(12, true));
   lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  lblDescription_ = new QLabel(QString::fromUtf8(kAboutDescriptionText), this);
+  // A figure and its sign stay together on one line: "87.5 %" never wraps between them.
+  QString description = QString::fromUtf8(kAboutDescriptionText);
+  description.replace(QStringLiteral(" %"), QString(QChar(0x00A0)) + QLatin1Char('%'));
+  lblDescription_ = new QLabel(description, this);
   lblDescription_->setGeometry(PxRect(kLblDescription));
   lblDescription_->setWordWrap(true);
 
   auto* sysInfo = new QPushButton(QString::fromUtf8(kCmdSysInfoCaption), this);
   sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
   sysInfo->setGeometry(PxRect(kCmdSysInfo));
+  // Focus left on System Info must not make it the default: Enter always means OK.
+  sysInfo->setAutoDefault(false);
   connect(sysInfo, &QPushButton::clicked, this, [this] { OnInfoCommand(m_, InfoCommand::cmdSysInfo); });
   auto* ok = new QPushButton(QString::fromUtf8(kCmdOKCaption), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setGeometry(PxRect(kCmdOK));
   ok->setDefault(true);
+  ok_ = ok;
   connect(ok, &QPushButton::clicked, this, [this] { OnInfoCommand(m_, InfoCommand::cmdOK); });
 }
 
@@ -56,6 +62,8 @@ void AboutWindow::Sync() {
     show();
     raise();
     activateWindow();
+    // Each opening starts afresh, with the focus on OK.
+    ok_->setFocus(Qt::OtherFocusReason);
   } else if (!a.window.visible && isVisible()) {
     hide();
   }

@@ -8,6 +8,7 @@
 #include "game/machine.h"
 
 class QLabel;
+class QPushButton;
 
 namespace zibor {
 
@@ -25,6 +26,7 @@ class AboutWindow : public QDialog {
   Machine& m_;
   QLabel* lblTitle_;
   QLabel* lblDescription_;
+  QPushButton* ok_;
 };
 
 }  // namespace zibor

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "game/ui/dialog_fonts.h"
@@ -11,6 +12,30 @@
 #include "info/info_windows.h"
 
 namespace zibor {
+namespace {
+
+// Close Paytable in the cabinet's look: a gold plaque on the pay table's gold
+// frame, sunk while pressed and pewter while disabled.
+class PlaqueButton : public QPushButton {
+ public:
+  PlaqueButton(const QString& caption, const Artwork& art, QWidget* parent) : QPushButton(caption, parent), art_(art) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const ButtonLook look = !isEnabled() ? ButtonLook::Disabled : (isDown() ? ButtonLook::Pressed : ButtonLook::Normal);
+    p.drawPixmap(rect(), art_.Button(ButtonFace::ClosePaytable, look));
+    if (hasFocus()) {
+      p.setPen(QPen(QColor(60, 24, 0), 1, Qt::DotLine));
+      p.drawRoundedRect(rect().adjusted(4, 4, -5, -5), 3, 3);
+    }
+  }
+
+ private:
+  const Artwork& art_;
+};
+
+}  // namespace
 
 PaytableWindow::PaytableWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setObjectName(QStringLiteral("ziborpays"));
@@ -25,7 +50,7 @@ PaytableWindow::PaytableWindow(Machine& machine, const Artwork& art) : m_(machin
   image1->setScaledContents(true);
   image1->setPixmap(art.PaytablePicture());
 
-  auto* close = new QPushButton(QString::fromUtf8(kBtnunloadpaysCaption), this);
+  auto* close = new PlaqueButton(QString::fromUtf8(kBtnunloadpaysCaption), art, this);
   close->setObjectName(QStringLiteral("btnunloadpays"));
   close->setGeometry(PxRect(kBtnunloadpays));
   close->setAutoDefault(false);

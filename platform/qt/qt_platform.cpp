@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <cerrno>
 #include <chrono>
@@ -135,6 +137,8 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
     if (TerminationRequested() || DisplayConnectionBroken()) box.done(QMessageBox::Ok);
   });
   endingWatch.start(kEndingWatchMs);
+  // Plain buttons: some styles put a stock tick icon on OK.
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
   box.exec();
 }
 

@@ -57,9 +57,18 @@ TEST_F(SpinPresentationTest, AWildLineWinLandsBlinksAnimatesAndCountsUp) {
   EXPECT_EQ(m.form.LABWIN.caption, "Good Luck") << "nothing counted before the timers run";
   EXPECT_EQ(m.form.PANELBANK.caption, "80");
 
-  std::vector<std::string> counted, cells;
+  // The WILD holds its first frame before any timer ticks, so the line
+  // display never uncovers a blank cell where the WILD stands.
+  EXPECT_EQ(m.form.flasher[5].list, CellPictureList::ImageList2);
+  EXPECT_EQ(m.form.flasher[5].picture, 1);
+  EXPECT_EQ(m.form.flasher[7].picture, 19) << "cells without a WILD keep the blank picture";
+
+  std::vector<std::string> counted, cells, firstShownWild;
   const auto handler = [&](TimerId id) {
     OnTimerTick(m, id);
+    if (m.form.flasher[5].visible && firstShownWild.empty())
+      firstShownWild.push_back((m.form.flasher[5].list == CellPictureList::ImageList2 ? "L2:" : "L1:") +
+                               std::to_string(m.form.flasher[5].picture));
     if (id == TimerId::Timerwincounter) counted.push_back(m.form.LABWIN.caption + " / " + m.form.PANELBANK.caption);
     if (id == TimerId::Timer1) {
       std::string shown;
@@ -77,6 +86,7 @@ TEST_F(SpinPresentationTest, AWildLineWinLandsBlinksAnimatesAndCountsUp) {
   ASSERT_GE(cells.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 4),
             (std::vector<std::string>{".#...", "###..", ".#...", "###.."}));
+  EXPECT_EQ(firstShownWild, (std::vector<std::string>{"L2:1"})) << "the WILD is shown from the first tick";
   EXPECT_EQ(m.form.Lineflash[1].colour, (Rgb{0, 0, 255}));
   EXPECT_EQ(m.form.flasher[5].list, CellPictureList::ImageList2) << "the WILD animation runs in its cell";
   EXPECT_GE(m.form.flasher[5].picture, 2);

@@ -107,13 +107,17 @@ TEST_F(ArtworkTest, EveryPictureHasItsSizeAndIsNotBlank) {
                             {ButtonFace::Lines15, 87, 40}, {ButtonFace::Lines20, 87, 40}, {ButtonFace::Bet1, 87, 40},
                             {ButtonFace::Bet2, 87, 40},    {ButtonFace::Bet3, 87, 40},    {ButtonFace::Bet5, 87, 40},
                             {ButtonFace::Bet10, 87, 40},   {ButtonFace::Bet20, 90, 40},   {ButtonFace::Coins, 90, 40},
-                            {ButtonFace::DoubleUp, 93, 80}, {ButtonFace::TakeWin, 151, 40}};
+                            {ButtonFace::DoubleUp, 93, 80}, {ButtonFace::TakeWin, 151, 40},
+                            {ButtonFace::BetRed, 53, 25},  {ButtonFace::CancelBet, 80, 25}, {ButtonFace::BetBlack, 53, 25},
+                            {ButtonFace::ClosePaytable, 105, 33}};
   for (const FaceSize& f : faces) {
     for (ButtonLook look : {ButtonLook::Normal, ButtonLook::Pressed, ButtonLook::Disabled}) {
       all.push_back({"button " + std::to_string(static_cast<int>(f.face)) + "/" + std::to_string(static_cast<int>(look)),
                      &a.Button(f.face, look), f.w, f.h});
     }
   }
+  all.push_back({"series banner", &a.SeriesBanner(), 619, 82});
+  all.push_back({"no-credit panel", &a.NoCreditPanel(), 329, 41});
   for (const Expected& e : all) {
     SCOPED_TRACE(e.name);
     EXPECT_EQ(e.pixmap->width(), e.width);
@@ -220,6 +224,25 @@ TEST_F(ArtworkTest, WildLoopRunsOnFromTwentyToElevenWithoutAJump) {
   // The fade starts from the WILD itself and ends on the disc.
   EXPECT_LT(MeanDifference(ImageOf(art_->ImageList2(1)), ImageOf(art_->SymbolPicture(Symbol::WILD))),
             MeanDifference(ImageOf(art_->ImageList2(10)), ImageOf(art_->SymbolPicture(Symbol::WILD))));
+}
+
+// Mean HSV saturation of the medallion's square, where the WILD turns.
+double MeanSaturation(const QImage& frame) {
+  double sum = 0;
+  int n = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 80; ++x, ++n) sum += QColor(frame.pixel(x, y)).hsvSaturationF();
+  return sum / n;
+}
+
+TEST_F(ArtworkTest, TheWildTurnsToTheDiscThroughSaturatedFrames) {
+  // The turn runs from the WILD itself to the plain disc of frame 10; no frame
+  // between them may wash out below its two ends.
+  const double wild = MeanSaturation(ImageOf(art_->SymbolPicture(Symbol::WILD)));
+  const double disc = MeanSaturation(ImageOf(art_->ImageList2(10)));
+  const double floor = 0.9 * std::min(wild, disc);
+  for (int f = 1; f <= 9; ++f)
+    EXPECT_GE(MeanSaturation(ImageOf(art_->ImageList2(f))), floor) << "frame " << f;
 }
 
 // Where the pixels that pass `test` lie inside the SCATTER's picture: their count and centre.

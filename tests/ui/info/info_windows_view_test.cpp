@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,38 @@ TEST_F(InfoWindowsView, SystemInfoSaysItIsUnavailable) {
   about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "System Information Is Unavailable At This Time");
+}
+
+// After System Info has been used the window is opened again, and Enter still
+// means OK even though the focus was last on System Info.
+TEST_F(InfoWindowsView, EnterClosesTheAboutWindowAfterSystemInfoWasUsed) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    OnMainCommand(m, MainCommand::mnuabout);
+    Sync();
+    ASSERT_TRUE(about.isVisible());
+    auto* sysInfo = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    ASSERT_NE(sysInfo, nullptr);
+    sysInfo->setFocus(Qt::MouseFocusReason);
+    sysInfo->click();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&about, &press);
+    Sync();
+    EXPECT_FALSE(about.isVisible()) << "opening " << opening;
+    EXPECT_TRUE(m.form.window.enabled);
+  }
+  EXPECT_EQ(platform.messages.size(), 2u) << "Enter did not press System Info again";
+}
+
+TEST_F(InfoWindowsView, TheDescriptionKeepsTheFigureAndItsSignTogether) {
+  OnMainCommand(m, MainCommand::mnuabout);
+  Sync();
+  const QLabel* description = nullptr;
+  for (const QLabel* label : about.findChildren<QLabel*>())
+    if (label->text().contains(QStringLiteral("87.5"))) description = label;
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->wordWrap());
+  EXPECT_TRUE(description->text().contains(QString(QStringLiteral("87.5")) + QChar(0x00A0) + QLatin1Char('%')));
+  EXPECT_FALSE(description->text().contains(QStringLiteral("87.5 %"))) << "a plain blank would let the line break there";
 }
 
 TEST_F(InfoWindowsView, ThePaytableClosesWithItsButton) {
