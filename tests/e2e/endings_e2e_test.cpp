@@ -107,12 +107,14 @@ class EndingsE2eTest : public ::testing::Test {
     const std::int32_t before = SavedGames();
     ClickBet1();
     if (WaitUntil([&] { return SavedGames() > before; }, 10s)) return true;
+    // A series with retriggers plays thirty or more spins with their line displays
+    // and count-ups; on a busy machine that has taken over two minutes.
     return WaitUntil(
         [&] {
           ClickAt(kTakewin);
           return SavedGames() > before;
         },
-        120s);
+        420s);
   }
 
   TempDir dir;
