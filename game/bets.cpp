@@ -61,11 +61,7 @@ void PlayClick(Machine& m, int index) {
   for (int r = 1; r <= kReelCount; ++r) s.scatterCell[static_cast<std::size_t>(r)] = 0;
   s.bestCount = {};
   ResetCellAnimations(m);
-  // A spin that fails is abandoned; the buttons below still come back.
-  try {
-    StartSpin(m);
-  } catch (...) {
-  }
+  StartSpin(m);
   s.keyPressCount = 0;
   m.platform.Yield();
   EnableBetButtons(m.form, true);
