@@ -1,12 +1,12 @@
 #include "game/bets.h"
 
-#include "game/checked_sum.h"
-#include "game/machine.h"
+#include "game/start_spin.h"
+#include "machine/checked_sum.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "players/player_slots.h"
-#include "game/money.h"
-#include "game/sounds.h"
 #include "presentation/cell_animation.h"
-#include "reels/start_spin.h"
 #include "reels/strips.h"
 
 namespace zibor {

@@ -6,9 +6,9 @@
 
 #include "game/ui/dialog_fonts.h"
 #include "game/ui/twips.h"
-#include "info/info_forms.h"
 #include "info/info_layout.h"
 #include "info/info_windows.h"
+#include "machine/info_forms.h"
 
 namespace zibor {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "players/options_layout.h"
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"

@@ -2,12 +2,15 @@
 # includes its own folder and the floors below it, never a floor above.
 # Run by CTest:
 #   cmake -DZIBOR_SOURCE_DIR=<tree> -DZIBOR_SUBSYSTEMS="a;b;..." -P check_layering.cmake
-# It prints every include that runs upward and fails if there is one not listed
-# below as still to go, or if a listed one has gone (then take it off the list).
+# It fails on any include that runs upward, naming the file and the folder.
+
+cmake_minimum_required(VERSION 3.25)
 
 # The floors, from the ground up. A folder may include the folders before it.
 set(floors
   platform
+  storage
+  machine
   reels
   presentation
   players
@@ -16,21 +19,6 @@ set(floors
   info
   game
 )
-
-# Upward includes that are still there, as folder>folder. Each one is a job for
-# the ground floor the machine is to stand on; none may be added.
-set(still_to_go
-  platform>reels
-  reels>evaluation
-  reels>game
-  presentation>game
-  players>game
-  gamble>game
-  evaluation>game
-  info>game
-)
-
-cmake_minimum_required(VERSION 3.25)
 
 if(NOT ZIBOR_SOURCE_DIR)
   message(FATAL_ERROR "ZIBOR_SOURCE_DIR is not set")
@@ -43,7 +31,6 @@ foreach(dir IN LISTS ZIBOR_SUBSYSTEMS)
   endif()
 endforeach()
 
-set(seen "")
 foreach(from IN LISTS floors)
   list(FIND floors ${from} from_floor)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${ZIBOR_SOURCE_DIR}
@@ -59,23 +46,12 @@ foreach(from IN LISTS floors)
       if(to_floor LESS_EQUAL from_floor)
         continue()
       endif()
-      list(APPEND seen "${from}>${to}")
-      if(NOT "${from}>${to}" IN_LIST still_to_go)
-        string(APPEND failures "  ${file} includes ${to}/, a floor above ${from}/\n")
-      endif()
+      string(APPEND failures "  ${file} includes ${to}/, a floor above ${from}/\n")
     endforeach()
   endforeach()
 endforeach()
 
-foreach(arrow IN LISTS still_to_go)
-  if(NOT arrow IN_LIST seen)
-    string(APPEND failures "  ${arrow} runs upward no more: take it off the list still to go\n")
-  endif()
-endforeach()
-
-list(REMOVE_DUPLICATES seen)
-list(LENGTH seen upward)
 if(failures)
   message(FATAL_ERROR "The include graph runs the wrong way:\n${failures}")
 endif()
-message(STATUS "One-way: ${upward} upward folder includes, all on the list still to go")
+message(STATUS "One-way: no core file includes a floor above its own")
