@@ -9,7 +9,7 @@
 #include <chrono>
 #include <utility>
 
-#include "players/options_layout.h"
+#include "machine/options_layout.h"
 #include "storage/record_codec.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/x_input.h"

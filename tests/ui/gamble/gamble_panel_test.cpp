@@ -11,9 +11,9 @@
 
 #include "assets/ui/artwork.h"
 #include "game/ui/main_view.h"
-#include "game/ui/twips.h"
 #include "machine/machine.h"
 #include "machine/main_layout.h"
+#include "machine/ui/twips.h"
 #include "platform/virtual/virtual_platform.h"
 
 namespace zibor {
