@@ -5,13 +5,12 @@
 #include <string>
 
 #include "gamble/series_collection.h"
-#include "game/bets.h"
-#include "game/checked_sum.h"
-#include "game/keyboard.h"
-#include "game/ending.h"
-#include "game/machine.h"
-#include "game/money.h"
-#include "game/sounds.h"
+#include "machine/bet_tables.h"
+#include "machine/checked_sum.h"
+#include "machine/ending_underway.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 
 namespace zibor {
 namespace {
@@ -90,14 +89,6 @@ void EndRefusedSeries(Machine& m) {
   ShowSeriesTotal(m);
   FinishSeries(m);
   TakewinClick(m);
-}
-
-void TimerrespinTick(Machine& m) {
-  m.platform.Yield();
-  // The bet button is hidden but enabled; pressing it runs the whole next spin,
-  // whose StartSpin switches this timer off, so one tick is one spin.
-  PressPlayButton(m, BetButtonOf(m.state.betPerLine));
-  m.form.keyPreview = false;
 }
 
 }  // namespace zibor

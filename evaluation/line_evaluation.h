@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "machine/symbols.h"
 #include "reels/line_sums.h"
-#include "reels/symbols.h"
 
 namespace zibor {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/sounds.h"
-#include "reels/random_source.h"
+#include "machine/sounds.h"
+#include "platform/random_source.h"
 
 namespace zibor {
 

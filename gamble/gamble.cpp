@@ -4,12 +4,12 @@
 #include <string>
 
 #include "gamble/ball_draw.h"
-#include "game/checked_sum.h"
-#include "game/ending.h"
-#include "game/machine.h"
+#include "machine/checked_sum.h"
+#include "machine/ending_underway.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "players/player_slots.h"
-#include "game/money.h"
-#include "game/sounds.h"
 
 namespace zibor {
 namespace {

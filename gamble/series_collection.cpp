@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/checked_sum.h"
-#include "game/keyboard.h"
-#include "game/machine.h"
+#include "machine/bet_tables.h"
+#include "machine/checked_sum.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "players/player_slots.h"
-#include "game/money.h"
-#include "game/sounds.h"
 
 namespace zibor {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/bets.h"
 
-#include "game/checked_sum.h"
-#include "game/machine.h"
+#include "game/start_spin.h"
+#include "machine/checked_sum.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "players/player_slots.h"
-#include "game/money.h"
-#include "game/sounds.h"
 #include "presentation/cell_animation.h"
-#include "reels/start_spin.h"
 #include "reels/strips.h"
 
 namespace zibor {
@@ -61,11 +61,7 @@ void PlayClick(Machine& m, int index) {
   for (int r = 1; r <= kReelCount; ++r) s.scatterCell[static_cast<std::size_t>(r)] = 0;
   s.bestCount = {};
   ResetCellAnimations(m);
-  // A spin that fails is abandoned; the buttons below still come back.
-  try {
-    StartSpin(m);
-  } catch (...) {
-  }
+  StartSpin(m);
   s.keyPressCount = 0;
   m.platform.Yield();
   EnableBetButtons(m.form, true);

@@ -5,9 +5,9 @@
 #include "game/bets.h"
 #include "game/ending.h"
 #include "game/exit.h"
-#include "game/machine.h"
 #include "game/menu_commands.h"
 #include "info/info_windows.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

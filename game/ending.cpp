@@ -1,7 +1,7 @@
 #include "game/ending.h"
 
 #include "game/exit.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 
 namespace zibor {
 
@@ -10,15 +10,6 @@ void RequestEnding(Machine& m) {
   if (m.ending) return;
   m.ending = true;
   if (m.handlersRunning == 0) ExitGame(m);
-}
-
-bool EndingUnderway(Machine& m) {
-  if (!m.ending && m.platform.EndingRequested()) m.ending = true;
-  return m.ending;
-}
-
-void PauseUnlessEnding(Machine& m, int ms) {
-  if (!EndingUnderway(m)) m.platform.Pause(ms);
 }
 
 void EndGameNow(Machine& m) {

@@ -5,19 +5,14 @@
 // handler finish at once, without further frames or sounds, and the game ends
 // when the outermost handler returns: the spin it was playing is settled first.
 
+#include "machine/ending_underway.h"
+
 namespace zibor {
 
 struct Machine;
 
 // The exit menu, the close box, a termination signal.
 void RequestEnding(Machine& m);
-
-// Whether the game is ending; asks the platform too, so a signal or a close box
-// during an animation is noticed within a frame.
-bool EndingUnderway(Machine& m);
-
-// A pause of an animation, skipped once the game is ending.
-void PauseUnlessEnding(Machine& m, int ms);
 
 // Runs a handler of the main window (a command, a key, a timer tick). When the
 // outermost one returns and an ending was asked for meanwhile, the game ends.

@@ -3,9 +3,9 @@
 #include "gamble/series_collection.h"
 #include "game/bets.h"
 #include "game/keyboard.h"
-#include "game/machine.h"
-#include "game/mod_change_res.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/mod_change_res.h"
+#include "machine/sounds.h"
 #include "players/player_slots.h"
 
 namespace zibor {

@@ -4,22 +4,10 @@
 
 #include "game/commands.h"
 #include "game/ending.h"
-#include "game/machine.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/sounds.h"
 
 namespace zibor {
-
-int BetButtonOf(std::int16_t betPerLine) {
-  switch (betPerLine) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 3;
-    case 5: return 4;
-    case 10: return 5;
-    case 20: return 6;
-    default: return 0;
-  }
-}
 
 void PressPlayButton(Machine& m, int index) {
   if (index < 1 || index > 6) return;

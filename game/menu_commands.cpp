@@ -1,11 +1,11 @@
 #include "game/menu_commands.h"
 
-#include "game/coin_math.h"
-#include "game/machine.h"
-#include "players/player_slots.h"
-#include "game/money.h"
-#include "game/sounds.h"
+#include "machine/coin_math.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "players/options_window.h"
+#include "players/player_slots.h"
 
 namespace zibor {
 

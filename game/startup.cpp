@@ -1,9 +1,9 @@
 #include "game/startup.h"
 
-#include "game/machine.h"
-#include "game/mod_change_res.h"
-#include "game/money.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/mod_change_res.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "players/player_slots.h"
 
 namespace zibor {

@@ -1,6 +1,8 @@
 #pragma once
 // Loading the main window: the program's first act.
 
+#include "machine/caption.h"
+
 namespace zibor {
 
 struct Machine;
@@ -12,7 +14,5 @@ bool IsScreenFontSmall(Machine& m);
 // (large fonts, or another game running in the slot folder): then nothing
 // has been switched, created or written.
 bool LoadMainWindow(Machine& m);
-
-inline constexpr const char* kCaptionPrefix = "Current Player       ";
 
 }  // namespace zibor

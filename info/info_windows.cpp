@@ -1,8 +1,8 @@
 #include "info/info_windows.h"
 
-#include "game/machine.h"
-#include "game/sounds.h"
-#include "info/info_forms.h"
+#include "machine/info_forms.h"
+#include "machine/machine.h"
+#include "machine/sounds.h"
 
 namespace zibor {
 namespace {

@@ -1,7 +1,7 @@
 #include "players/options_commands.h"
 
-#include "game/machine.h"
-#include "game/option_group.h"
+#include "machine/machine.h"
+#include "machine/option_group.h"
 #include "players/options_window.h"
 #include "players/preferences.h"
 

@@ -1,16 +1,16 @@
 #include "players/options_window.h"
 
-#include "game/machine.h"
-#include "game/money.h"
-#include "game/option_group.h"
-#include "game/sounds.h"
-#include "game/startup.h"
-#include "players/cp1252.h"
+#include "machine/caption.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/option_group.h"
+#include "machine/sounds.h"
 #include "players/name_case.h"
 #include "players/player_slots.h"
 #include "players/preferences.h"
-#include "players/record_codec.h"
 #include "players/statistics_text.h"
+#include "storage/cp1252.h"
+#include "storage/record_codec.h"
 
 namespace zibor {
 namespace {

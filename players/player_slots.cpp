@@ -1,6 +1,6 @@
 #include "players/player_slots.h"
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "players/slot_messages.h"
 
 namespace zibor {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "game/machine.h"
+#include "machine/machine.h"
+#include "machine/mod_change_res.h"
+#include "machine/option_group.h"
 #include "players/player_slots.h"
-#include "game/mod_change_res.h"
-#include "game/option_group.h"
 
 namespace zibor {
 namespace {

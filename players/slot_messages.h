@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "players/slot_store.h"
+#include "storage/slot_store.h"
 
 namespace zibor {
 

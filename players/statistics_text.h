@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "players/options_form.h"
-#include "players/player_record.h"
+#include "machine/options_form.h"
+#include "storage/player_record.h"
 
 namespace zibor {
 

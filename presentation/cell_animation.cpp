@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "reels/strips.h"
 
 namespace zibor {

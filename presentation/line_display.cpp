@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/ending.h"
-#include "game/machine.h"
+#include "machine/ending_underway.h"
+#include "machine/machine.h"
 #include "presentation/line_geometry.h"
 #include "reels/strips.h"
 

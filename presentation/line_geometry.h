@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/form_controls.h"
+#include "machine/form_controls.h"
 
 namespace zibor {
 

@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "game/machine.h"
-#include "game/money.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 
 namespace zibor {
 namespace {

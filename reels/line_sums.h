@@ -9,10 +9,10 @@
 #include <concepts>
 #include <cstdint>
 
-#include "game/machine_state.h"
+#include "machine/machine_state.h"
+#include "machine/symbols.h"
 #include "reels/paylines.h"
 #include "reels/strips.h"
-#include "reels/symbols.h"
 
 namespace zibor {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/machine_state.h"
+#include "machine/machine_state.h"
 #include "reels/strips.h"
 
 namespace zibor {

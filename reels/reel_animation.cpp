@@ -1,8 +1,8 @@
 #include "reels/reel_animation.h"
 
-#include "game/ending.h"
-#include "game/machine.h"
-#include "game/sounds.h"
+#include "machine/ending_underway.h"
+#include "machine/machine.h"
+#include "machine/sounds.h"
 #include "reels/reel_timing.h"
 #include "reels/strips.h"
 

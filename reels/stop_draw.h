@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "reels/random_source.h"
+#include "platform/random_source.h"
 #include "reels/strips.h"
 
 namespace zibor {

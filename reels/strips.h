@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "reels/symbols.h"
+#include "machine/symbols.h"
 
 namespace zibor {
 

@@ -11,9 +11,9 @@
 
 #include "assets/ui/artwork.h"
 #include "game/commands.h"
-#include "game/machine.h"
 #include "game/ui/main_view.h"
 #include "info/ui/about_window.h"
+#include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 #include "tools/scenes/staged_scenes.h"
 

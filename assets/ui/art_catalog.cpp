@@ -7,8 +7,8 @@
 #include "assets/ui/cell_frames_art.h"
 #include "assets/ui/panel_art.h"
 #include "assets/ui/symbol_art.h"
-#include "game/main_layout.h"
-#include "info/info_layout.h"
+#include "machine/info_layout.h"
+#include "machine/main_layout.h"
 #include "reels/strips.h"
 
 namespace zibor::art {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "reels/symbols.h"
+#include "machine/symbols.h"
 
 namespace zibor::art {
 

@@ -14,7 +14,7 @@
 
 #include "assets/ui/art_catalog.h"
 #include "assets/ui/baked_art.h"
-#include "reels/symbols.h"
+#include "machine/symbols.h"
 
 namespace zibor {
 

@@ -13,7 +13,7 @@
 #include "assets/ui/fonts.h"
 #include "assets/ui/panel_art.h"
 #include "assets/ui/stroke_art.h"
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 
 namespace zibor::art {
 namespace {

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "reels/symbols.h"
+#include "machine/symbols.h"
 
 namespace zibor::art {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/ui/art_palette.h"
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 
 namespace zibor::art {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "reels/symbols.h"
+#include "machine/symbols.h"
 
 namespace zibor::art {
 

@@ -8,7 +8,7 @@
 #include "assets/ui/panel_art.h"
 #include "assets/ui/stroke_art.h"
 #include "game/ui/game_fonts.h"
-#include "game/ui/twips.h"
+#include "machine/ui/twips.h"
 #include "reels/strips.h"
 
 namespace zibor {

@@ -9,7 +9,7 @@
 
 #include "assets/ui/artwork.h"
 #include "game/commands.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

@@ -6,7 +6,7 @@
 #include <QPalette>
 
 #include "game/ui/game_fonts.h"
-#include "game/ui/twips.h"
+#include "machine/ui/twips.h"
 
 namespace zibor {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
 #include "game/ui/main_view.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

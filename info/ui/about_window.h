@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 
 class QLabel;
 class QPushButton;

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/ui/dialog_fonts.h"
-#include "game/ui/twips.h"
-#include "info/info_forms.h"
-#include "info/info_layout.h"
 #include "info/info_windows.h"
+#include "machine/info_forms.h"
+#include "machine/info_layout.h"
+#include "machine/ui/dialog_fonts.h"
+#include "machine/ui/twips.h"
 
 namespace zibor {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

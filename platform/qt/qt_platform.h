@@ -15,7 +15,7 @@
 #include "platform/qt/close_watch.h"
 #include "platform/qt/pulse_sound_output.h"
 #include "platform/qt/xrandr_display.h"
-#include "reels/random_source.h"
+#include "platform/random_source.h"
 
 namespace zibor {
 

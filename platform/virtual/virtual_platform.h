@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "reels/random_source.h"
+#include "platform/random_source.h"
 
 namespace zibor {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "game/ui/dialog_fonts.h"
+#include "machine/ui/dialog_fonts.h"
 
 namespace zibor {
 

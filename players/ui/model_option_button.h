@@ -5,7 +5,7 @@
 
 #include <QRadioButton>
 
-#include "game/form_controls.h"
+#include "machine/form_controls.h"
 
 namespace zibor {
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "game/ui/dialog_fonts.h"
-#include "game/ui/twips.h"
+#include "machine/options_layout.h"
+#include "machine/ui/dialog_fonts.h"
+#include "machine/ui/twips.h"
 #include "players/options_commands.h"
-#include "players/options_layout.h"
 #include "players/ui/caption_frame.h"
 
 namespace zibor {

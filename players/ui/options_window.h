@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "players/ui/model_option_button.h"
 
 class QLabel;

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/main_layout.h"
-#include "players/record_codec.h"
+#include "machine/main_layout.h"
+#include "storage/record_codec.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <utility>
 
-#include "players/options_layout.h"
-#include "players/record_codec.h"
+#include "machine/options_layout.h"
+#include "storage/record_codec.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/game_window.h"
 #include "tests/e2e/support/weston.h"

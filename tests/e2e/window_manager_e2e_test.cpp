@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/game_window.h"
 #include "tests/e2e/support/run_program.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/commands.h"
-#include "game/money.h"
+#include "machine/money.h"
 #include "tests/support/machine_fixture.h"
 
 namespace zibor {

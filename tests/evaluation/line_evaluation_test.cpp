@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinePayCase{"W W P2 P2 P2", 1, 2020, 5},
         // PIC1's run of 4 stops PIC2's run of 3 but no later symbol.
         LinePayCase{"W W W P1 K", 1, 2140, 3},
+        // PIC3 pays its five (1000); PIC1 and PIC2 runs of 4 come after a run of 5 and
+        // are not paid; TEN, KING, QUEEN, PIC4, JACK pay 20, 20, 20, 50, 20; doubled.
+        LinePayCase{"W W W W P3", 1, 2260, 4},
         LinePayCase{"S J J J J", 5, 0, 0},
         LinePayCase{"P4 P4 K K K", 1, 0, 0},
         LinePayCase{"P4 P4 P4 K K", 1, 20, 3},

@@ -7,7 +7,7 @@
 
 #include "gamble/ball_draw.h"
 #include "gamble/gamble.h"
-#include "game/money.h"
+#include "machine/money.h"
 #include "tests/support/machine_fixture.h"
 
 namespace zibor {

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "game/commands.h"
-#include "game/machine.h"
-#include "game/money.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/money.h"
+#include "machine/sounds.h"
 #include "platform/virtual/virtual_platform.h"
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 

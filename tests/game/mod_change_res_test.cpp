@@ -1,7 +1,7 @@
 // The display-mode module against a scripted list of modes: what the record
 // holds after the walk, which fields the module sets, and what it requests.
 
-#include "game/mod_change_res.h"
+#include "machine/mod_change_res.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/money.h"
+#include "machine/money.h"
 
 #include <gtest/gtest.h>
 

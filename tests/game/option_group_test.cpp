@@ -1,4 +1,4 @@
-#include "game/option_group.h"
+#include "machine/option_group.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/machine.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/sounds.h"
 #include "platform/virtual/virtual_platform.h"
 #include "platform/wave_player.h"
 #include "platform/wave_voice.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/exit.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"

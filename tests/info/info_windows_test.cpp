@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands.h"
-#include "info/info_forms.h"
+#include "machine/info_forms.h"
 #include "tests/support/game_machine.h"
 
 namespace zibor {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands.h"
-#include "game/option_group.h"
+#include "machine/option_group.h"
 #include "players/options_commands.h"
 #include "tests/support/game_machine.h"
 

@@ -1,4 +1,4 @@
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 
 #include <gtest/gtest.h>
 

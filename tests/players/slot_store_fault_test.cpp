@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "players/record_codec.h"
-#include "players/slot_store.h"
+#include "storage/record_codec.h"
+#include "storage/slot_store.h"
 #include "tests/players/slot_test_files.h"
 
 namespace zibor {

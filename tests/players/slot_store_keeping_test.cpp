@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "players/record_codec.h"
-#include "players/slot_store.h"
-#include "players/temporary_name.h"
+#include "storage/record_codec.h"
+#include "storage/slot_store.h"
+#include "storage/temporary_name.h"
 #include "tests/players/slot_test_files.h"
 
 namespace zibor {

@@ -1,4 +1,4 @@
-#include "players/slot_store.h"
+#include "storage/slot_store.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 #include "tests/players/slot_test_files.h"
 
 namespace zibor {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/bets.h"
-#include "game/money.h"
+#include "machine/money.h"
 #include "tests/support/sound_trace.h"
 #include "tests/support/spin_machine.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 #include "tests/support/sound_trace.h"
 

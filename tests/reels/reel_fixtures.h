@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/symbols.h"
 #include "reels/line_sums.h"
-#include "reels/symbols.h"
 
 namespace zibor::testing {
 

@@ -1,4 +1,4 @@
-#include "reels/start_spin.h"
+#include "game/start_spin.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reels/random_source.h"
+#include "platform/random_source.h"
 
 namespace zibor {
 namespace {

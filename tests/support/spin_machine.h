@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/machine.h"
-#include "game/sounds.h"
+#include "machine/machine.h"
+#include "machine/sounds.h"
 #include "platform/virtual/virtual_platform.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/bets.h"
 #include "game/commands.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 
 namespace zibor::math {

@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
 #include "game/ui/main_window.h"
+#include "machine/machine.h"
 #include "platform/qt/qt_platform.h"
 #include "presentation/cell_animation.h"
 #include "presentation/line_display.h"

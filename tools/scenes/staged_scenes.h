@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/main_form.h"
+#include "machine/main_form.h"
 
 namespace zibor::scenes {
 

@@ -1,6 +1,6 @@
 #include "tests/e2e/support/game_window.h"
 
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 
 namespace zibor::e2e {
 

@@ -15,7 +15,7 @@
 
 #include "assets/ui/artwork.h"
 #include "assets/ui/fonts.h"
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 #include "presentation/line_geometry.h"
 #include "reels/strips.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
-#include "game/main_layout.h"
 #include "game/ui/main_view.h"
-#include "game/ui/twips.h"
+#include "machine/machine.h"
+#include "machine/main_layout.h"
+#include "machine/ui/twips.h"
 #include "platform/virtual/virtual_platform.h"
 
 namespace zibor {

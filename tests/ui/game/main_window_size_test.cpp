@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
 #include "game/ui/main_window.h"
+#include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 #include "players/preferences.h"
 #include "tests/support/temp_dir.h"

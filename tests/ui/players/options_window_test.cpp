@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/commands.h"
-#include "game/option_group.h"
+#include "machine/option_group.h"
 #include "platform/virtual/virtual_platform.h"
 #include "players/options_commands.h"
 #include "tests/support/temp_dir.h"

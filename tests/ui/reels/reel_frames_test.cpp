@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "assets/ui/artwork.h"
-#include "game/machine.h"
-#include "game/main_layout.h"
 #include "game/ui/main_window.h"
-#include "game/ui/twips.h"
+#include "machine/machine.h"
+#include "machine/main_layout.h"
+#include "machine/ui/twips.h"
 #include "platform/virtual/virtual_platform.h"
 #include "reels/reel_animation.h"
 #include "reels/strips.h"

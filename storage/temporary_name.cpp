@@ -1,4 +1,4 @@
-#include "players/temporary_name.h"
+#include "storage/temporary_name.h"
 
 #include <signal.h>
 #include <sys/types.h>

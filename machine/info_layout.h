@@ -1,7 +1,7 @@
 #pragma once
 // Where the controls of the paytable and about windows stand, in twips.
 
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 
 namespace zibor {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "players/posix_file.h"
+#include "storage/posix_file.h"
 
 namespace zibor {
 

@@ -1,8 +1,8 @@
-#include "game/mod_change_res.h"
+#include "machine/mod_change_res.h"
 
 #include <climits>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

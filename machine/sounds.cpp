@@ -1,8 +1,8 @@
-#include "game/sounds.h"
+#include "machine/sounds.h"
 
 #include <string>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

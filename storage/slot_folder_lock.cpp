@@ -1,4 +1,4 @@
-#include "players/slot_folder_lock.h"
+#include "storage/slot_folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "players/posix_file.h"
+#include "storage/posix_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

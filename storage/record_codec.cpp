@@ -1,9 +1,9 @@
-#include "players/record_codec.h"
+#include "storage/record_codec.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "players/cp1252.h"
+#include "storage/cp1252.h"
 
 namespace zibor {
 

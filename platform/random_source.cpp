@@ -1,4 +1,4 @@
-#include "reels/random_source.h"
+#include "platform/random_source.h"
 
 namespace zibor {
 namespace {

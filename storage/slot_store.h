@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "players/player_record.h"
+#include "storage/player_record.h"
 
 namespace zibor {
 

@@ -1,4 +1,4 @@
-#include "players/slot_store.h"
+#include "storage/slot_store.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -7,9 +7,9 @@
 
 #include <utility>
 
-#include "players/posix_file.h"
-#include "players/record_codec.h"
-#include "players/temporary_name.h"
+#include "storage/posix_file.h"
+#include "storage/record_codec.h"
+#include "storage/temporary_name.h"
 
 namespace zibor {
 

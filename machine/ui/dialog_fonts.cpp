@@ -1,4 +1,4 @@
-#include "game/ui/dialog_fonts.h"
+#include "machine/ui/dialog_fonts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "players/cp1252.h"
+#include "storage/cp1252.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "game/money.h"
+#include "machine/money.h"
 
-#include "game/machine.h"
+#include "machine/machine.h"
 
 namespace zibor {
 

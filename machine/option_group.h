@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "game/form_controls.h"
+#include "machine/form_controls.h"
 
 namespace zibor {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/form_controls.h"
+#include "machine/form_controls.h"
 
 namespace zibor {
 

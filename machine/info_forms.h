@@ -3,7 +3,7 @@
 // the about window `aboutzibor`. Each exists only while shown: a default-built
 // form is a window not loaded.
 
-#include "game/form_controls.h"
+#include "machine/form_controls.h"
 
 namespace zibor {
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <cmath>
 
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 
 namespace zibor {
 

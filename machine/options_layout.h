@@ -2,7 +2,7 @@
 // Where the options window's controls stand, in twips. Every control lies on the
 // frame `Framemain`; the controls of the three small frames stand inside them.
 
-#include "game/main_layout.h"
+#include "machine/main_layout.h"
 
 namespace zibor {
 

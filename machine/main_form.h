@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "game/form_controls.h"
-#include "game/main_layout.h"
+#include "machine/form_controls.h"
+#include "machine/main_layout.h"
 
 namespace zibor {
 

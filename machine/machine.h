@@ -8,17 +8,17 @@
 #include <filesystem>
 #include <string>
 
-#include "game/machine_state.h"
-#include "game/main_form.h"
-#include "game/sounds.h"
-#include "game/timer_control.h"
-#include "info/info_forms.h"
+#include "machine/info_forms.h"
+#include "machine/machine_state.h"
+#include "machine/main_form.h"
+#include "machine/options_form.h"
+#include "machine/sounds.h"
+#include "machine/timer_control.h"
 #include "platform/display_mode.h"
 #include "platform/platform.h"
-#include "players/options_form.h"
-#include "players/player_record.h"
-#include "players/slot_folder_lock.h"
-#include "players/slot_store.h"
+#include "storage/player_record.h"
+#include "storage/slot_folder_lock.h"
+#include "storage/slot_store.h"
 
 namespace zibor {
 
@@ -60,7 +60,8 @@ struct Machine {
   bool ending = false;
 };
 
-// The platform calls this for every timer tick.
+// The platform calls this for every timer tick. The main window owns the timers
+// and answers it (game/timer_ticks.cpp).
 void OnTimerTick(Machine& m, TimerId id);
 
 }  // namespace zibor

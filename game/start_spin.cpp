@@ -1,8 +1,8 @@
-#include "reels/start_spin.h"
+#include "game/start_spin.h"
 
 #include "evaluation/evaluate_spin.h"
 #include "evaluation/free_spins.h"
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "reels/line_sums.h"
 #include "reels/stop_draw.h"
 

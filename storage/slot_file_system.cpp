@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "players/posix_file.h"
-#include "players/slot_store.h"
-#include "players/temporary_name.h"
+#include "storage/posix_file.h"
+#include "storage/slot_store.h"
+#include "storage/temporary_name.h"
 
 namespace zibor {
 

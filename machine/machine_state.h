@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "reels/symbols.h"
+#include "machine/symbols.h"
 
 namespace zibor {
 
