@@ -85,6 +85,7 @@ SpinVerdict EvaluateSpin(Machine& m) {
   p.gamesPlayed = static_cast<std::int32_t>(booked.gamesPlayed);
   p.credits = static_cast<std::int32_t>(booked.credits);
   m.form.LABLAST.caption = std::to_string(totalBet);
+  m.spinUnsettled = true;
 
   if (ReturnGuardVoids(p.totalWon, p.totalWagered, s.spinWin, totalBet)) {
     // Undoing the booking only returns each field to its value before it.
@@ -94,6 +95,7 @@ SpinVerdict EvaluateSpin(Machine& m) {
     p.gamesPlayed -= 1;
     m.Timer1.SetEnabled(false);
     m.Timerwincounter.SetEnabled(false);
+    m.spinUnsettled = false;
     DropOutcome(m);
     return SpinVerdict::Voided;
   }
@@ -106,10 +108,12 @@ SpinVerdict EvaluateSpin(Machine& m) {
   if (!SeriesExists(s)) StartRollUp(m, s.spinWin);
 
   if (s.freeSpinsPlayed < s.freeSpinsAwarded) {
+    m.spinUnsettled = false;  // its win goes to the series, kept when the series is taken
     CountFreeSpin(m);
     return SpinVerdict::Stands;
   }
   p.credits += s.spinWin;  // fits: checked with the booking
+  m.spinUnsettled = false;
   if (s.spinWin > 0)
     m.Timerwincounter.SetEnabled(true);
   else

@@ -34,6 +34,12 @@ struct Machine {
   SlotStore slotFiles;
   // Set once a failed save after a settled game has been told, until one succeeds.
   bool saveFailureTold = false;
+  // A spin is booked but its win has not reached the credit yet: a command run in
+  // one of its yields keeps nothing then, as the record would be short by the win.
+  // The spin keeps the player itself once it is settled.
+  bool spinUnsettled = false;
+  // False for a machine with no player file (the simulator): nothing is kept.
+  bool keepsPlayer = true;
   // Held for the life of the game: one game per slot folder.
   SlotFolderLock slotFolderLock;
   MainForm form;

@@ -41,6 +41,8 @@ bool LoadPlayerSlot(Machine& m, const std::string& fileName) {
 }
 
 bool KeepCurrentPlayer(Machine& m, KeepMoment moment) {
+  if (!m.keepsPlayer) return true;
+  if (moment == KeepMoment::Settled && m.spinUnsettled) return true;  // the spin keeps it when it settles
   if (WritePlayerSlot(m, m.currentSlotFile)) {
     m.saveFailureTold = false;
     return true;

@@ -102,6 +102,30 @@ TEST_F(EndingTest, AnOpenSeriesIsNotWrittenHalfWay) {
   EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(EndingTest, ACommandInASpinsYieldWritesNoRecordShortByTheWin) {
+  // The spin's win is booked in totalWon before the reels turn and reaches the
+  // credit after they land: a Quick Credit handled in between must not write
+  // that half-way record; the spin writes both when it settles.
+  OnMainCommand(m, MainCommand::COINSIN);
+  const std::int64_t ledgerBefore = Ledger(m.currentPlayer);
+  std::optional<PlayerRecord> midSpin;
+  Script(kTwoScatters);
+  platform.when = [this] { return m.currentPlayer.gamesPlayed > 100; };
+  platform.atYield = [this, &midSpin] {
+    OnMainCommand(m, MainCommand::mnuquickcredit);
+    midSpin = Saved();
+  };
+  OnMainCommand(m, MainCommand::Play1);
+  ASSERT_TRUE(platform.fired);
+  ASSERT_TRUE(midSpin);
+  EXPECT_EQ(Ledger(*midSpin), ledgerBefore);
+  const auto settled = Saved();
+  ASSERT_TRUE(settled);
+  EXPECT_EQ(*settled, m.currentPlayer);
+  EXPECT_EQ(Ledger(*settled), ledgerBefore);
+  EXPECT_EQ(settled->credits, 1000 + 20 - 20 + 40 + 5000) << "the coin, the bet, the win and the quick credit";
+}
+
 TEST_F(EndingTest, ZeroCreditWithdrawsTheGambleOffer) {
   Script(kTwoScatters);
   OnMainCommand(m, MainCommand::Play1);

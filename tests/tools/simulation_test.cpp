@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
 namespace zibor::math {
 namespace {
 
@@ -20,6 +24,18 @@ TEST(Simulation, PlaysTheSpinsThroughTheHandlersWithTheGuard) {
   EXPECT_GT(first->LifetimeReturnPercent(), 80.0);
   EXPECT_LT(first->LifetimeReturnPercent(), 90.0);
 
+}
+
+TEST(Simulation, WritesNoPlayerFile) {
+  // Run in a folder of players, the simulator must not put its player in slot 1.
+  testing::TempDir dir;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::string error;
+  const auto result = Simulate({.spins = 200, .seed = 3, .lines = 20, .bet = 1}, error);
+  std::filesystem::current_path(was);
+  ASSERT_TRUE(result) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(Simulation, TheSeedDecidesTheSpins) {

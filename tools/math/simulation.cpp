@@ -39,6 +39,7 @@ std::optional<SimulationResult> Simulate(const SimulationOptions& options, std::
   platform.recordEvents = false;
   platform.SeedRandom(options.seed);
   Machine m(platform);
+  m.keepsPlayer = false;  // a simulated player has no slot file to write
   m.currentPlayer = PlayerRecord{};
   m.currentPlayer.credits = kStartCredit;
   PaylineClick(m, paylineButton);
