@@ -14,7 +14,7 @@
 namespace zibor::art {
 namespace {
 
-struct FaceSpec {
+struct FaceDesign {
   const char* text;
   FaceStyle style;
   TwipsRect size;  // only width and height matter
@@ -22,8 +22,8 @@ struct FaceSpec {
 
 constexpr TwipsRect kNarrow{0, 0, kButtonWidth, kButtonHeight};
 
-const FaceSpec& SpecOf(ButtonFace face) {
-  static const FaceSpec specs[kButtonFaceCount] = {
+const FaceDesign& DesignOf(ButtonFace face) {
+  static const FaceDesign designs[kButtonFaceCount] = {
       {"1 LINE", FaceStyle::Lines, kNarrow},
       {"5 LINES", FaceStyle::Lines, kNarrow},
       {"10 LINES", FaceStyle::Lines, kNarrow},
@@ -43,7 +43,7 @@ const FaceSpec& SpecOf(ButtonFace face) {
       {"BLACK", FaceStyle::GambleBlack, kBetblack},
       {"Close Paytable", FaceStyle::Plaque, kBtnunloadpays},
   };
-  return specs[static_cast<int>(face)];
+  return designs[static_cast<int>(face)];
 }
 
 QString Numbered(const char* group, int n) { return QStringLiteral("%1/%2").arg(QLatin1String(group)).arg(n); }
@@ -107,11 +107,12 @@ std::vector<NamedPicture> DrawEveryPicture() {
   const FaceLook looks[3] = {FaceLook::Normal, FaceLook::Pressed, FaceLook::Disabled};
   for (int f = 0; f < kButtonFaceCount; ++f) {
     const auto face = static_cast<ButtonFace>(f);
-    const FaceSpec& spec = SpecOf(face);
+    const FaceDesign& design = DesignOf(face);
+    const QString text = QString::fromLatin1(design.text);
+    const int w = ToPixels(design.size.width);
+    const int h = ToPixels(design.size.height);
     for (int l = 0; l < 3; ++l) {
-      all.push_back({names::Button(face, static_cast<ButtonLook>(l)),
-                     DrawButtonFace(QString::fromLatin1(spec.text), spec.style, looks[l], ToPixels(spec.size.width),
-                                    ToPixels(spec.size.height))});
+      all.push_back({names::Button(face, static_cast<ButtonLook>(l)), DrawButtonFace(text, design.style, looks[l], w, h)});
     }
   }
 

@@ -30,10 +30,10 @@ void AskForRealTime() {
 // A playback stream on the server the desktop names (PULSE_SERVER or its
 // settings), or nothing when there is none.
 pa_simple* Connect(const PulseLibrary& pulse) {
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16LE;
-  spec.rate = PulseSoundOutput::kOutputRate;
-  spec.channels = 2;
+  pa_sample_spec format{};
+  format.format = PA_SAMPLE_S16LE;
+  format.rate = PulseSoundOutput::kOutputRate;
+  format.channels = 2;
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
   attr.tlength = BytesFor(PulseSoundOutput::kBufferMs);
@@ -41,7 +41,7 @@ pa_simple* Connect(const PulseLibrary& pulse) {
   attr.minreq = BytesFor(PulseSoundOutput::kChunkMs);
   attr.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  return pulse.simpleNew(nullptr, "Slot Zibor", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr, &error);
+  return pulse.simpleNew(nullptr, "Slot Zibor", PA_STREAM_PLAYBACK, nullptr, "game sounds", &format, nullptr, &attr, &error);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr PcmFormat kStereo16{2, 16, 44100};
 constexpr PcmFormat kMono16{1, 16, 44100};
 constexpr PcmFormat kHighMono8{1, 8, 44100};
 
-struct WaveSpec {
+struct WaveRecipe {
   int resource;
   PcmFormat format;
   double seconds;
@@ -36,7 +36,7 @@ std::function<Track(int, double)> Scatter(int reel) {
   return [reel](int rate, double s) { return ScatterSparkle(reel, rate, s); };
 }
 
-std::vector<WaveSpec> TheSet() {
+std::vector<WaveRecipe> TheSet() {
   return {
       {101, kLowMono8, 5.30, BigWinCelebration},
       {102, kLowMono8, 3.02, FreeSpinsJingle},
@@ -64,7 +64,7 @@ std::vector<WaveSpec> TheSet() {
 constexpr double kLoudness = 0.16;
 constexpr double kPeakCeiling = 0.84;
 
-bool WriteOne(const WaveSpec& wave, const std::filesystem::path& folder) {
+bool WriteOne(const WaveRecipe& wave, const std::filesystem::path& folder) {
   Track track = wave.design(wave.format.rate, wave.seconds);
   if (wave.loops) {
     StartAtRisingZero(track, 0.005);
