@@ -15,6 +15,15 @@ namespace {
 
 constexpr qreal kRibbonWidth = kSeriesRibbonWidth;
 
+// The lacquered wine of the ribbon and the plaque, light at `top`, dark at `bottom`.
+QLinearGradient WineGradient(qreal top, qreal bottom) {
+  QLinearGradient wine(0, top, 0, bottom);
+  wine.setColorAt(0.0, palette::kWineLight);
+  wine.setColorAt(0.5, palette::kWine);
+  wine.setColorAt(1.0, palette::kWineDark);
+  return wine;
+}
+
 }  // namespace
 
 QImage DrawSeriesBanner(int w, int h) {
@@ -40,11 +49,7 @@ QImage DrawSeriesBanner(int w, int h) {
   const QRectF ribbon(w - kRibbonWidth - 6, 6, kRibbonWidth, h - 12);
   QPainterPath ribbonPath;
   ribbonPath.addRoundedRect(ribbon, 6, 6);
-  QLinearGradient wine(0, ribbon.top(), 0, ribbon.bottom());
-  wine.setColorAt(0.0, palette::kWineLight);
-  wine.setColorAt(0.5, palette::kWine);
-  wine.setColorAt(1.0, palette::kWineDark);
-  DrawEmbossed(p, ribbonPath, wine, palette::kGoldDeep, 1.0, 1, 90);
+  DrawEmbossed(p, ribbonPath, WineGradient(ribbon.top(), ribbon.bottom()), palette::kGoldDeep, 1.0, 1, 90);
   DrawGoldFrame(p, ribbon, 6, 2);
   DrawLettering(p, QStringLiteral("SERIES WIN"), GameFont(kSansFamily, 11), ribbon.adjusted(4, 5, -4, -ribbon.height() / 2 - 4),
                 QBrush(GoldGradient(QPointF(0, ribbon.top()), QPointF(0, ribbon.top() + 14))), QColor(30, 4, 8), 1.2, 0.8);
@@ -60,11 +65,7 @@ QImage DrawNoCreditPanel(int w, int h, const QString& caption) {
   const QRectF outer(0.5, 0.5, w - 1, h - 1);
   QPainterPath plaque;
   plaque.addRoundedRect(outer, 8, 8);
-  QLinearGradient wine(0, 0, 0, h);
-  wine.setColorAt(0.0, palette::kWineLight);
-  wine.setColorAt(0.5, palette::kWine);
-  wine.setColorAt(1.0, palette::kWineDark);
-  DrawEmbossed(p, plaque, wine, palette::kGoldDeep, 1.0, 0, 0);
+  DrawEmbossed(p, plaque, WineGradient(0, h), palette::kGoldDeep, 1.0, 0, 0);
   DrawGoldFrame(p, outer, 8, 3);
   // A thin engraved rule inside the frame, and a coin on each side.
   p.setPen(QPen(QColor(255, 220, 150, 90), 1.0));
