@@ -18,8 +18,6 @@
 namespace zibor {
 namespace {
 
-bool SeriesExists(const MachineState& s) { return s.freeSpinsAwarded >= 1; }
-
 // The statistics and the credit after booking a spin, in 64 bits.
 struct Booking {
   std::int64_t totalWon, totalWagered, gamesPlayed, credits;

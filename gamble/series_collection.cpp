@@ -26,7 +26,7 @@ void TakewinClick(Machine& m) {
   MachineState& s = m.state;
   PlayerRecord& p = m.currentPlayer;
   // Only a finished series waits to be collected.
-  if (s.freeSpinsAwarded < 1 || s.freeSpinsPlayed < s.freeSpinsAwarded) return;
+  if (!SeriesExists(s) || SeriesPlaying(s)) return;
   const std::int64_t credits = std::int64_t{p.credits} + s.freeSpinsWin;
   // A total the credit could not hold is not collected: the series waits.
   if (!FitsInt32(credits)) return;

@@ -12,8 +12,6 @@
 namespace zibor {
 namespace {
 
-bool SeriesExists(const MachineState& s) { return s.freeSpinsAwarded >= 1; }
-
 void EnableBetButtons(MainForm& f, bool enabled) {
   f.COINSIN.enabled = enabled;
   for (int i = 1; i <= 6; ++i) f.play[static_cast<std::size_t>(i)].enabled = enabled;

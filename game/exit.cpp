@@ -15,11 +15,9 @@ void StopTimers(Machine& m) {
   for (int id = 0; id < kTimerCount; ++id) m.Timer(static_cast<TimerId>(id)).SetEnabled(false);
 }
 
-bool SeriesOpen(const MachineState& s) { return s.freeSpinsAwarded >= 1 && s.freeSpinsPlayed < s.freeSpinsAwarded; }
-
 void PlayOutSeries(Machine& m) {
   MachineState& s = m.state;
-  while (SeriesOpen(s)) {
+  while (SeriesPlaying(s)) {
     const auto played = s.freeSpinsPlayed;
     const auto awarded = s.freeSpinsAwarded;
     // The hidden bet button, as Timerrespin presses it.
@@ -42,7 +40,7 @@ void SettleForExit(Machine& m) {
     m.state.gambleStake = 0;
   }
   PlayOutSeries(m);
-  if (m.state.freeSpinsAwarded >= 1 && !SeriesOpen(m.state)) TakewinClick(m);
+  TakewinClick(m);  // collects the series just played out; without one it does nothing
 }
 
 void ExitGame(Machine& m) {

@@ -54,4 +54,9 @@ struct MachineState {
   std::int16_t keyPressCount = 0;
 };
 
+// A free-spin series exists from its award until Take Win collects it, and is
+// playing while spins of it are left.
+inline bool SeriesExists(const MachineState& s) { return s.freeSpinsAwarded >= 1; }
+inline bool SeriesPlaying(const MachineState& s) { return SeriesExists(s) && s.freeSpinsPlayed < s.freeSpinsAwarded; }
+
 }  // namespace zibor

@@ -20,8 +20,6 @@ constexpr std::int32_t kStartCredit = 1'000'000'000;
 // A series that has not moved for this long has stopped playing by itself.
 constexpr std::int64_t kSeriesStallMs = 10 * 60 * 1000;
 
-bool SeriesPlaying(const MachineState& s) { return s.freeSpinsAwarded >= 1 && s.freeSpinsPlayed < s.freeSpinsAwarded; }
-
 }  // namespace
 
 double SimulationResult::LifetimeReturnPercent() const {
