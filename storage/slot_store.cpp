@@ -123,7 +123,7 @@ bool SlotStore::Write(const std::string& fileName, const PlayerRecord& record) {
   const std::optional<unsigned> mode =
       regular ? std::optional<unsigned>(static_cast<unsigned>(st.st_mode) & 07777u) : std::nullopt;
 
-  RemoveStaleTemporaries(target);
+  if (swept_.insert(target).second) RemoveStaleTemporaries(target);
   const RecordBytes bytes = EncodeRecord(record);
   std::filesystem::path tmp;
   bool made = false;

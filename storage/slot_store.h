@@ -86,6 +86,9 @@ class SlotStore {
   SlotFileSystem* fs_;  // null: defaultFs_ (kept as null so a copied store stays valid)
   // Files that exist but failed to read or decode: copied aside before the next write.
   std::set<std::string> unreadable_;
+  // Targets whose stale temporary files were swept: left by writers that died
+  // before this game started, they are looked for once, not at every save.
+  std::set<std::filesystem::path> swept_;
   SlotProblem problem_;
 };
 
