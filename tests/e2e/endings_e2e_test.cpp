@@ -22,12 +22,14 @@
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
 #include "tests/support/files.h"
+#include "tests/support/sample_players.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+using zibor::testing::Ledger;
 using zibor::testing::ReadBytes;
 using zibor::testing::TempDir;
 using zibor::testing::WriteBytes;
@@ -36,10 +38,6 @@ constexpr std::size_t kMenuItems = 6;
 constexpr std::size_t kZeroCreditItem = 1;
 constexpr std::size_t kQuickCreditItem = 4;
 constexpr std::int16_t kSlowest = 10;
-
-std::int64_t Ledger(const PlayerRecord& p) {
-  return std::int64_t{p.credits} - p.totalInvested - p.totalWon + p.totalWagered;
-}
 
 bool EndedCleanly(const std::optional<int>& status) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;

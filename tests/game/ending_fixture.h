@@ -21,6 +21,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "storage/record_codec.h"
 #include "tests/support/files.h"
+#include "tests/support/sample_players.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor::testing {
@@ -57,10 +58,6 @@ using Stops = std::array<int, 5>;
 inline constexpr Stops kThreeScatters{1, 3, 1, 1, 9};  // pays 100 and awards 16 spins
 inline constexpr Stops kTwoScatters{1, 3, 1, 1, 1};    // pays 40
 inline constexpr Stops kNothing{2, 3, 2, 1, 1};
-
-inline std::int64_t Ledger(const PlayerRecord& p) {
-  return std::int64_t{p.credits} - p.totalInvested - p.totalWon + p.totalWagered;
-}
 
 class EndingTest : public ::testing::Test {
  public:

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/sample_players.h"
+
 namespace zibor {
 namespace {
 
+using testing::Bob;
 using Bytes = std::vector<unsigned char>;
 
 RecordBytes Padded(const Bytes& prefix) {
@@ -21,7 +24,6 @@ RecordBytes Padded(const Bytes& prefix) {
   return r;
 }
 
-PlayerRecord Bob() { return {"Bob", 3, 1940, 60, 120, 2000, 2, 1}; }
 const Bytes kBobBytes = {0x08, 0x00, 0x03, 0x00, 0x42, 0x6F, 0x62, 0x03, 0x00, 0x00, 0x00,
                          0x94, 0x07, 0x00, 0x00, 0x3C, 0x00, 0x00, 0x00, 0x78, 0x00, 0x00,
                          0x00, 0xD0, 0x07, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00};

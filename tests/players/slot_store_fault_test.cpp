@@ -14,11 +14,14 @@
 #include "storage/record_codec.h"
 #include "storage/slot_store.h"
 #include "tests/players/slot_test_files.h"
+#include "tests/support/sample_players.h"
 
 namespace zibor {
 namespace {
 
 using testing::AsBytes;
+using testing::Ann;
+using testing::Bob;
 using testing::Bytes;
 using testing::ReadFile;
 using testing::TempDirectory;
@@ -95,8 +98,6 @@ class FaultyFileSystem : public SlotFileSystem {
   std::vector<Step> calls_;
 };
 
-PlayerRecord Bob() { return {"Bob", 3, 1940, 60, 120, 2000, 2, 1}; }
-PlayerRecord Ann() { return {"Ann", 1, 500, 0, 20, 500, 4, 0}; }
 const Bytes kCorrupt = {0x05, 0x00, 0x11, 0x22, 0x33};
 
 struct Scenario {

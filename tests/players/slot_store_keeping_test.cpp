@@ -15,19 +15,20 @@
 #include "storage/slot_store.h"
 #include "storage/temporary_name.h"
 #include "tests/players/slot_test_files.h"
+#include "tests/support/sample_players.h"
 
 namespace zibor {
 namespace {
 
 using testing::AsBytes;
+using testing::Ann;
+using testing::Bob;
 using testing::Bytes;
 using testing::ReadFile;
 using testing::TempDirectory;
 using testing::WriteFile;
 using Names = std::vector<std::string>;
 
-PlayerRecord Bob() { return {"Bob", 3, 1940, 60, 120, 2000, 2, 1}; }
-PlayerRecord Ann() { return {"Ann", 1, 500, 0, 20, 500, 4, 0}; }
 
 unsigned ModeOf(const std::filesystem::path& path) {
   struct stat st {};

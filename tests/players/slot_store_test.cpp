@@ -10,19 +10,20 @@
 
 #include "storage/record_codec.h"
 #include "tests/players/slot_test_files.h"
+#include "tests/support/sample_players.h"
 
 namespace zibor {
 namespace {
 
 using testing::AsBytes;
+using testing::Ann;
+using testing::Bob;
 using testing::Bytes;
 using testing::ReadFile;
 using testing::TempDirectory;
 using testing::WriteFile;
 using Names = std::vector<std::string>;
 
-PlayerRecord Bob() { return {"Bob", 3, 1940, 60, 120, 2000, 2, 1}; }
-PlayerRecord Ann() { return {"Ann", 1, 500, 0, 20, 500, 4, 0}; }
 const Bytes kBobBytes = {0x08, 0x00, 0x03, 0x00, 0x42, 0x6F, 0x62, 0x03, 0x00, 0x00, 0x00,
                          0x94, 0x07, 0x00, 0x00, 0x3C, 0x00, 0x00, 0x00, 0x78, 0x00, 0x00,
                          0x00, 0xD0, 0x07, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00};

@@ -15,6 +15,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "storage/record_codec.h"
 #include "tests/support/files.h"
+#include "tests/support/sample_players.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor::testing {
@@ -66,6 +67,5 @@ class GameMachineTest : public ::testing::Test {
 
 // Bob of the slot-file example: 3 games, 1940 credits, 60 won, 120 wagered,
 // 2000 invested, speed 2, counter on.
-inline PlayerRecord Bob() { return {"Bob", 3, 1940, 60, 120, 2000, 2, 1}; }
 
 }  // namespace zibor::testing
