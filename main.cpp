@@ -20,9 +20,10 @@
 #include "players/ui/options_window.h"
 
 int main(int argc, char** argv) {
-  const zibor::Launch launch = zibor::PrepareLaunch(argc, argv);
+  zibor::Launch launch = zibor::PrepareLaunch(argc, argv);
   if (launch.exitNow) return *launch.exitNow;
   QApplication app(argc, argv);
+  launch.display.reset();
   QApplication::setApplicationName(QStringLiteral("slot_zibor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.slot_zibor.Zibor"));
   if (!launch.slotFolderProblem.empty()) {
