@@ -8,6 +8,7 @@
 #include "game/commands.h"
 #include "game/ending.h"
 #include "game/startup.h"
+#include "game/ui/game_style.h"
 #include "game/ui/launch.h"
 #include "game/ui/main_window.h"
 #include "info/ui/about_window.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   if (launch.exitNow) return *launch.exitNow;
   QApplication app(argc, argv);
   launch.display.reset();
+  QApplication::setStyle(new zibor::GameStyle);  // the application owns it
   QApplication::setApplicationName(QStringLiteral("slot_zibor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.slot_zibor.Zibor"));
   if (!launch.slotFolderProblem.empty()) {
