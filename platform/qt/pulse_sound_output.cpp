@@ -59,7 +59,7 @@ PulseSoundOutput::~PulseSoundOutput() {
 
 // The new sound and the cut are one step for the feeding thread: what it wrote
 // before is dropped, and nothing of the new sound is.
-void PulseSoundOutput::Play(const std::vector<std::uint8_t>& wave, bool looped) {
+void PulseSoundOutput::Play(std::span<const std::uint8_t> wave, bool looped) {
   {
     std::lock_guard lock(mutex_);
     player_->Play(wave, looped);

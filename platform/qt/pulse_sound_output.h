@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
-#include <vector>
 
 #include "platform/wave_player.h"
 
@@ -30,8 +30,9 @@ class PulseSoundOutput {
   PulseSoundOutput(const PulseSoundOutput&) = delete;
   PulseSoundOutput& operator=(const PulseSoundOutput&) = delete;
 
-  // Cuts the sound playing and plays this complete RIFF WAVE image.
-  void Play(const std::vector<std::uint8_t>& wave, bool looped);
+  // Cuts the sound playing and plays this complete RIFF WAVE image, from where
+  // it lies: it must stay as it is until it is cut or stopped or the output is gone.
+  void Play(std::span<const std::uint8_t> wave, bool looped);
   void Stop();
 
   static constexpr std::uint32_t kOutputRate = 44100;
