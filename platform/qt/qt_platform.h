@@ -31,6 +31,10 @@ class QtPlatform : public QObject, public Platform {
   void SetRedrawHook(std::function<void()> hook) { redraw_ = std::move(hook); }
   // Runs just before the program ends (the display layer says goodbye here).
   void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+  // Sound requests are taken but not yet fed to the sound server until released
+  // (see PulseSoundOutput::Hold): the game holds them until its first frame is up.
+  void HoldSound() { sound_.Hold(); }
+  void ReleaseSound() { sound_.Release(); }
 
   void Pause(int ms) override;
   void Yield() override;

@@ -269,6 +269,18 @@ TEST_F(RealSoundOutput, ANewSoundCutsTheOnePlaying) {
   output_.Stop();
 }
 
+TEST_F(RealSoundOutput, AHeldSoundIsNotFedUntilReleasedAndThenPlaysWhole) {
+  output_.Hold();
+  output_.Play(Kept(ToneWave(1, 16, 44100, 0.8, 440.0, 0.5)), false);
+  EXPECT_FALSE(recorder_.WaitForSound(kAudible, 0.5)) << "heard while held";
+  const std::size_t from = recorder_.Count();
+  output_.Release();
+  ASSERT_TRUE(recorder_.WaitForSound(kAudible, 5.0)) << "never heard after the release";
+  ASSERT_TRUE(FallsSilent(3.0));
+  // The whole sound, from its beginning: the half second held back is not skipped.
+  EXPECT_GT(MeasureTone(recorder_.Samples(from)).seconds, 0.7);
+}
+
 TEST_F(RealSoundOutput, AWaveThatCannotBePlayedCutsTheSoundAndPlaysNothing) {
   PlayAndHear(ToneWave(1, 8, 11025, 3.0, 440.0, 0.5), false);
   std::vector<std::uint8_t> broken = ToneWave(1, 8, 11025, 1.0, 440.0, 0.5);
