@@ -116,6 +116,14 @@ int main(int argc, char** argv) {
     }
   }
   for (const Program& p : programs) std::printf("%-16s %22.1f %22.0f\n", p.name, Median(p.times), Median(p.memory));
+  // Every run, for a closer look at how the figures spread.
+  if (std::getenv("BENCH_VERBOSE") != nullptr) {
+    for (const Program& p : programs) {
+      std::fprintf(stderr, "%s:", p.name);
+      for (double t : p.times) std::fprintf(stderr, " %.1f", t);
+      std::fprintf(stderr, "\n");
+    }
+  }
   xcb_disconnect(session);
   return 0;
 }
