@@ -9,7 +9,7 @@ namespace zibor {
 void LoadSounds(Machine& m) {
   for (int i = 0; i < kSoundCount; ++i) {
     auto wave = m.platform.LoadResource("RESOURCE_ID_" + std::to_string(kFirstSoundResource + i), "WAVE");
-    m.sounds[static_cast<std::size_t>(i)] = wave ? std::move(*wave) : std::vector<std::uint8_t>{};
+    m.sounds[static_cast<std::size_t>(i)] = wave.value_or(ResourceBytes{});
   }
 }
 

@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+
+#include "platform/platform.h"
 
 namespace zibor {
 
@@ -34,9 +35,10 @@ enum class Sound {
 inline constexpr int kSoundCount = 19;
 inline constexpr int kFirstSoundResource = 101;
 
-using SoundBuffers = std::array<std::vector<std::uint8_t>, kSoundCount>;
+// Views of the nineteen WAVE resources, played where they lie.
+using SoundBuffers = std::array<ResourceBytes, kSoundCount>;
 
-// Reads the nineteen WAVE resources into the machine's buffers; a missing one stays empty.
+// Finds the nineteen WAVE resources for the machine's buffers; a missing one stays empty.
 void LoadSounds(Machine& m);
 
 // Any sound playing stops first. An empty buffer plays nothing.

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/display_mode.h"
 
@@ -18,6 +18,10 @@ enum class TimerId { Timer1, Timer2, Timer4, Timerrespin, Timerwincounter };
 inline constexpr int kTimerCount = 5;
 
 enum class MessageIcon { None, Information };
+
+// The bytes of a resource compiled into the program: a read-only view, valid for
+// as long as the platform that handed it out.
+using ResourceBytes = std::span<const std::uint8_t>;
 
 class Platform {
  public:
@@ -45,13 +49,14 @@ class Platform {
   // Randomness: 64 uniform bits per call.
   virtual std::uint64_t RandomBits() = 0;
 
-  // Sound: one wave at a time; a new request cuts the one playing.
-  virtual void PlayWave(const std::vector<std::uint8_t>& wave, bool looped) = 0;
+  // Sound: one wave at a time; a new request cuts the one playing. The wave is
+  // played where it lies (a resource), never copied.
+  virtual void PlayWave(ResourceBytes wave, bool looped) = 0;
   virtual void StopWave() = 0;
 
-  // A resource compiled into the program, or nothing when it is missing.
-  virtual std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name,
-                                                                const std::string& type) = 0;
+  // A resource compiled into the program, or nothing when it is missing. Asking
+  // twice gives the same bytes; nothing is copied for the asking.
+  virtual std::optional<ResourceBytes> LoadResource(const std::string& name, const std::string& type) = 0;
 
   // A message box with one OK button; returns when it is closed.
   virtual void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;

@@ -5,16 +5,16 @@
 namespace zibor {
 namespace {
 
-std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
          (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
-std::uint16_t ReadU16(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
-bool TagAt(const std::vector<std::uint8_t>& b, std::size_t at, const char* tag) {
+bool TagAt(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
   return std::memcmp(b.data() + at, tag, 4) == 0;
 }
 
@@ -27,7 +27,7 @@ bool Playable(const WaveFormat& f) {
 
 }  // namespace
 
-std::optional<WaveImage> ParseWaveImage(const std::vector<std::uint8_t>& image) {
+std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> image) {
   const std::size_t size = image.size();
   if (size < 12 || !TagAt(image, 0, "RIFF") || !TagAt(image, 8, "WAVE")) return std::nullopt;
 
@@ -64,8 +64,7 @@ std::optional<WaveImage> ParseWaveImage(const std::vector<std::uint8_t>& image) 
   return std::nullopt;
 }
 
-float WaveSample(const std::vector<std::uint8_t>& image, const WaveImage& wave, std::size_t frame,
-                 int channel) {
+float WaveSample(std::span<const std::uint8_t> image, const WaveImage& wave, std::size_t frame, int channel) {
   const std::size_t at = wave.dataOffset + frame * wave.format.blockAlign +
                          static_cast<std::size_t>(channel) * (wave.format.bitsPerSample / 8U);
   if (wave.format.bitsPerSample == 8) return (static_cast<float>(image[at]) - 128.0F) / 128.0F;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace zibor {
 
@@ -28,11 +28,10 @@ struct WaveImage {
 // The layout of an uncompressed PCM wave of 1 or 2 channels and 8 or 16 bits, or
 // nothing when the image is not one. A data chunk that claims more bytes than the
 // image holds is cut to the whole frames present; an odd last byte is ignored.
-std::optional<WaveImage> ParseWaveImage(const std::vector<std::uint8_t>& image);
+std::optional<WaveImage> ParseWaveImage(std::span<const std::uint8_t> image);
 
 // One sample of one channel of frame `frame`, in [-1, 1). The caller keeps both
 // indexes in range.
-float WaveSample(const std::vector<std::uint8_t>& image, const WaveImage& wave, std::size_t frame,
-                 int channel);
+float WaveSample(std::span<const std::uint8_t> image, const WaveImage& wave, std::size_t frame, int channel);
 
 }  // namespace zibor

@@ -5,9 +5,9 @@
 
 namespace zibor {
 
-void WavePlayer::Play(std::vector<std::uint8_t> image, bool looped) {
+void WavePlayer::Play(std::span<const std::uint8_t> image, bool looped) {
   // Read the wave before taking the lock, so the output never waits for it.
-  auto voice = std::make_unique<WaveVoice>(std::move(image), looped, outputRate_);
+  auto voice = std::make_unique<WaveVoice>(image, looped, outputRate_);
   if (!voice->Playable()) voice.reset();
   std::lock_guard lock(mutex_);
   voice_.swap(voice);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <vector>
+#include <span>
 
 #include "platform/wave_voice.h"
 
@@ -18,8 +18,10 @@ class WavePlayer {
   explicit WavePlayer(std::uint32_t outputRate) : outputRate_(outputRate) {}
 
   // Cuts the sound playing and starts this one; a wave that cannot be played
-  // leaves silence.
-  void Play(std::vector<std::uint8_t> image, bool looped);
+  // leaves silence. The image is played where it lies, not copied: it must stay
+  // as it is until it is cut or stopped or the player is gone (the game's waves
+  // are resources of the program, there for as long as it runs).
+  void Play(std::span<const std::uint8_t> image, bool looped);
   void Stop();
   bool Playing() const;
 

@@ -10,8 +10,8 @@ constexpr int kFractionBits = 32;
 constexpr double kOne = 4294967296.0;  // 1 << kFractionBits
 }  // namespace
 
-WaveVoice::WaveVoice(std::vector<std::uint8_t> image, bool looped, std::uint32_t outputRate)
-    : image_(std::move(image)), wave_(ParseWaveImage(image_)), looped_(looped) {
+WaveVoice::WaveVoice(std::span<const std::uint8_t> image, bool looped, std::uint32_t outputRate)
+    : image_(image), wave_(ParseWaveImage(image_)), looped_(looped) {
   if (!wave_ || outputRate == 0) {
     wave_.reset();
     return;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "platform/wave_image.h"
 
@@ -14,7 +14,8 @@ namespace zibor {
 
 class WaveVoice {
  public:
-  WaveVoice(std::vector<std::uint8_t> image, bool looped, std::uint32_t outputRate);
+  // Plays from the image where it lies: it must outlive the voice.
+  WaveVoice(std::span<const std::uint8_t> image, bool looped, std::uint32_t outputRate);
 
   // False when the image is no playable wave or holds no frames: it renders nothing.
   bool Playable() const { return wave_.has_value() && wave_->frameCount > 0; }
@@ -26,7 +27,7 @@ class WaveVoice {
  private:
   double Sample(std::size_t frame, int channel) const;
 
-  std::vector<std::uint8_t> image_;
+  std::span<const std::uint8_t> image_;
   std::optional<WaveImage> wave_;
   bool looped_;
   std::uint64_t position_ = 0;  // in frames of the wave, 32 bits of fraction

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // Pictures need fonts but no screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  zibor::LoadGameFonts();
+  zibor::LoadArtFonts();
   const QByteArray block = zibor::art::PackPictures(zibor::art::DrawEveryPicture());
   const QString blockPath = QString::fromLocal8Bit(argv[1]);
   if (!Write(blockPath, block) || !Write(QString::fromLocal8Bit(argv[2]), LinkingSource(blockPath, block))) {

@@ -23,6 +23,9 @@ endforeach()
 file(MAKE_DIRECTORY ${ZIBOR_WAVE_DIR})
 file(CONFIGURE OUTPUT ${ZIBOR_GENERATED_QRC} CONTENT
 "<RCC>\n  <qresource prefix=\"/WAVE\">\n${zibor_wave_qrc_lines}  </qresource>\n</RCC>\n")
+# Stored as they are: the game plays each wave where it lies in the program,
+# with nothing unpacked or copied at start-up.
+set_source_files_properties(${ZIBOR_GENERATED_QRC} PROPERTIES AUTORCC_OPTIONS "-no-compress")
 
 add_custom_command(
   OUTPUT ${zibor_wave_files}

@@ -9,6 +9,8 @@
 file(GLOB_RECURSE zibor_art_drawing_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/ui/*.cpp)
 list(FILTER zibor_art_drawing_sources EXCLUDE REGEX "/assets/ui/artwork\\.cpp$")
 file(GLOB zibor_art_qrc CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.qrc)
+# The fonts are stored unpacked: the font database reads them where they lie.
+set_source_files_properties(${zibor_art_qrc} PROPERTIES AUTORCC_OPTIONS "-no-compress")
 add_library(zibor_art_drawing STATIC ${zibor_art_drawing_sources} ${zibor_art_qrc})
 target_link_libraries(zibor_art_drawing PUBLIC zibor_core Qt6::Gui)
 

@@ -15,6 +15,7 @@ int Clamped(int picture, int count) { return std::clamp(picture, 1, count); }
 art::BakedPictures Linked(QByteArray& drawn) {
   art::BakedPictures linked(art::LinkedArtBlock());
   if (!linked.Empty()) return linked;
+  LoadArtFonts();
   drawn = art::PackPictures(art::DrawEveryPicture());
   return art::BakedPictures({reinterpret_cast<const std::uint8_t*>(drawn.constData()),
                              static_cast<std::size_t>(drawn.size())});

@@ -1,11 +1,12 @@
 #include "game/ui/launch.h"
 
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "game/command_line.h"
@@ -22,20 +23,19 @@ std::optional<std::string> Env(const char* name) {
   return std::string(value);
 }
 
-// One line on standard error when there is no X display to play on.
-bool DisplayIsThere() {
+// The display to play on, or one line on standard error when there is none.
+DisplayHold OpenDisplay() {
   const std::optional<std::string> name = Env("DISPLAY");
   if (!name || name->empty()) {
     std::fputs("zibor: no X display to play on (DISPLAY is not set)\n", stderr);
-    return false;
+    return nullptr;
   }
-  ::Display* display = ::XOpenDisplay(name->c_str());
-  if (display == nullptr) {
+  DisplayHold display(::xcb_connect(name->c_str(), nullptr));
+  if (::xcb_connection_has_error(display.get()) != 0) {
     std::fprintf(stderr, "zibor: cannot open the X display '%s'\n", name->c_str());
-    return false;
+    return nullptr;
   }
-  ::XCloseDisplay(display);
-  return true;
+  return display;
 }
 
 SlotFolderInputs ReadSlotFolderInputs(const CommandLine& line) {
@@ -64,28 +64,35 @@ std::string MakeSlotFolder(const SlotFolder& choice) {
 
 }  // namespace
 
+// xcb_connect hands out a connection even when it fails; it is freed the same way.
+void XcbDisconnect::operator()(xcb_connection_t* connection) const { ::xcb_disconnect(connection); }
+
 Launch PrepareLaunch(int argc, char** argv) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
   const CommandLine line = ParseCommandLine(words);
   if (!line.error.empty()) {
     std::fprintf(stderr, "zibor: %s (try zibor --help)\n", line.error.c_str());
-    return {2, {}, {}};
+    return {2, {}, {}, {}};
   }
   if (line.help || line.version) {
     std::fputs(line.help ? HelpText().c_str() : VersionText().c_str(), stdout);
-    return {0, {}, {}};
+    return {0, {}, {}, {}};
   }
 
   const std::string platform = QtPlatformToUse(Env("QT_QPA_PLATFORM"));
   ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
   // Qt's own X11 platform ends the program with an abort when it finds no display.
-  if (platform.rfind("xcb", 0) == 0 && !DisplayIsThere()) return {1, {}, {}};
+  DisplayHold display;
+  if (platform.rfind("xcb", 0) == 0) {
+    display = OpenDisplay();
+    if (!display) return {1, {}, {}, {}};
+  }
 
   const SlotFolder choice = ChooseSlotFolder(ReadSlotFolderInputs(line));
   const std::string problem = MakeSlotFolder(choice);
   if (!problem.empty()) std::fprintf(stderr, "zibor: %s\n", problem.c_str());
-  return {std::nullopt, choice.folder, problem};
+  return {std::nullopt, choice.folder, problem, std::move(display)};
 }
 
 }  // namespace zibor

@@ -5,18 +5,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace zibor {
 namespace {
 
 class FirstFrameProbe : public QObject {
  public:
-  FirstFrameProbe(QWidget* widget, const char* file) : QObject(widget), file_(file) { widget->installEventFilter(this); }
+  FirstFrameProbe(QWidget* widget, int atLatestMs, std::function<void()> then)
+      : QObject(widget), then_(std::move(then)) {
+    widget->installEventFilter(this);
+    if (atLatestMs >= 0) QTimer::singleShot(atLatestMs, this, [this] { Report(); });
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
+    if (event->type() == QEvent::Paint && !painting_) {
+      painting_ = true;
       // Runs once the paint that is starting now has finished and been flushed.
       QTimer::singleShot(0, this, [this] { Report(); });
     }
@@ -25,21 +30,30 @@ class FirstFrameProbe : public QObject {
 
  private:
   void Report() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    if (FILE* out = std::fopen(file_, "w")) {
-      std::fprintf(out, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-      std::fclose(out);
-    }
+    if (!then_) return;
+    std::exchange(then_, nullptr)();
   }
-  const char* file_;
-  bool seen_ = false;
+  std::function<void()> then_;
+  bool painting_ = false;
 };
 
 }  // namespace
 
+void OnFirstFrame(QWidget* widget, int atLatestMs, std::function<void()> then) {
+  new FirstFrameProbe(widget, atLatestMs, std::move(then));
+}
+
 void WatchFirstFrame(QWidget* widget) {
-  if (const char* file = std::getenv("ZIBOR_FIRST_FRAME_FILE"); file && *file) new FirstFrameProbe(widget, file);
+  const char* file = std::getenv("ZIBOR_FIRST_FRAME_FILE");
+  if (file == nullptr || *file == '\0') return;
+  OnFirstFrame(widget, -1, [file] {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (FILE* out = std::fopen(file, "w")) {
+      std::fprintf(out, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+      std::fclose(out);
+    }
+  });
 }
 
 }  // namespace zibor

@@ -1,12 +1,19 @@
 #pragma once
-// For the start-up benchmark: when ZIBOR_FIRST_FRAME_FILE names a file, the
-// moment the widget's first frame has been painted (CLOCK_MONOTONIC, in
-// nanoseconds) is written there. Without the variable nothing is installed.
+// The moment a window's first frame has been painted and handed to the display.
+//
+// OnFirstFrame runs `then` once, just after that moment (or after `atLatestMs`
+// when no frame comes, say for a window the desktop keeps unmapped).
+//
+// WatchFirstFrame is for the start-up benchmark: when ZIBOR_FIRST_FRAME_FILE
+// names a file, the moment (CLOCK_MONOTONIC, in nanoseconds) is written there.
+// Without the variable nothing is installed.
 
 #include <QWidget>
+#include <functional>
 
 namespace zibor {
 
+void OnFirstFrame(QWidget* widget, int atLatestMs, std::function<void()> then);
 void WatchFirstFrame(QWidget* widget);
 
 }  // namespace zibor

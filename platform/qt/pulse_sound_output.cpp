@@ -59,14 +59,29 @@ PulseSoundOutput::~PulseSoundOutput() {
 
 // The new sound and the cut are one step for the feeding thread: what it wrote
 // before is dropped, and nothing of the new sound is.
-void PulseSoundOutput::Play(const std::vector<std::uint8_t>& wave, bool looped) {
+void PulseSoundOutput::Play(std::span<const std::uint8_t> wave, bool looped) {
   {
     std::lock_guard lock(mutex_);
     player_->Play(wave, looped);
     cut_ = true;
+    StartFeedingIfPlaying();
   }
-  if (!thread_.joinable() && player_->Playing()) thread_ = std::thread([this] { Run(); });
   wake_.notify_all();
+}
+
+void PulseSoundOutput::Hold() {
+  std::lock_guard lock(mutex_);
+  held_ = true;
+}
+
+void PulseSoundOutput::Release() {
+  std::lock_guard lock(mutex_);
+  held_ = false;
+  StartFeedingIfPlaying();
+}
+
+void PulseSoundOutput::StartFeedingIfPlaying() {
+  if (!held_ && !thread_.joinable() && player_->Playing()) thread_ = std::thread([this] { Run(); });
 }
 
 void PulseSoundOutput::Stop() {

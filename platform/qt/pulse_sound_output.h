@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
-#include <vector>
 
 #include "platform/wave_player.h"
 
@@ -30,9 +30,17 @@ class PulseSoundOutput {
   PulseSoundOutput(const PulseSoundOutput&) = delete;
   PulseSoundOutput& operator=(const PulseSoundOutput&) = delete;
 
-  // Cuts the sound playing and plays this complete RIFF WAVE image.
-  void Play(const std::vector<std::uint8_t>& wave, bool looped);
+  // Cuts the sound playing and plays this complete RIFF WAVE image, from where
+  // it lies: it must stay as it is until it is cut or stopped or the output is gone.
+  void Play(std::span<const std::uint8_t> wave, bool looped);
   void Stop();
+  // While held, requests are taken as usual (the last one counts) but nothing
+  // is fed yet: the feeding thread, which loads the sound library and asks for
+  // a real-time slot, waits. A sound asked for meanwhile starts from its
+  // beginning on release. The game holds its sound until its first frame is up,
+  // so the chime of a start does not compete with drawing it.
+  void Hold();
+  void Release();
 
   static constexpr std::uint32_t kOutputRate = 44100;
   // How much sound the server holds ahead: enough to ride out a loaded machine.
@@ -44,11 +52,13 @@ class PulseSoundOutput {
 
  private:
   void Run();
+  void StartFeedingIfPlaying();  // with mutex_ held
 
   std::shared_ptr<WavePlayer> player_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool cut_ = false;   // drop what the server holds before writing on
+  bool held_ = false;
   bool quit_ = false;
   std::thread thread_;
 };

@@ -2,7 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QFile>
+#include <QResource>
 #include <QGuiApplication>
 #include <QAbstractButton>
 #include <QIcon>
@@ -106,14 +106,22 @@ std::uint64_t QtPlatform::RandomBits() {
   return random_.Next();
 }
 
-void QtPlatform::PlayWave(const std::vector<std::uint8_t>& wave, bool looped) { sound_.Play(wave, looped); }
+void QtPlatform::PlayWave(ResourceBytes wave, bool looped) { sound_.Play(wave, looped); }
 void QtPlatform::StopWave() { sound_.Stop(); }
 
-std::optional<std::vector<std::uint8_t>> QtPlatform::LoadResource(const std::string& name, const std::string& type) {
-  QFile file(QStringLiteral(":/%1/%2").arg(QString::fromStdString(type), QString::fromStdString(name)));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+std::optional<ResourceBytes> QtPlatform::LoadResource(const std::string& name, const std::string& type) {
+  const std::string path = ":/" + type + "/" + name;
+  const QResource resource(QString::fromStdString(path));
+  // A folder of resources is valid too, but holds no bytes.
+  if (!resource.isValid() || resource.data() == nullptr) return std::nullopt;
+  const auto view = [](const uchar* bytes, qint64 size) {
+    return ResourceBytes(reinterpret_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(size));
+  };
+  // The waves are stored as they are, so the game plays them where they lie.
+  if (resource.compressionAlgorithm() == QResource::NoCompression) return view(resource.data(), resource.size());
+  auto [kept, added] = unpacked_.try_emplace(path);
+  if (added) kept->second = resource.uncompressedData();
+  return view(reinterpret_cast<const uchar*>(kept->second.constData()), kept->second.size());
 }
 
 void QtPlatform::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {

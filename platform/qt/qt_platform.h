@@ -4,10 +4,13 @@
 // desktop's real DPI.
 
 #include <QObject>
+#include <QByteArray>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/pause_schedule.h"
@@ -28,6 +31,10 @@ class QtPlatform : public QObject, public Platform {
   void SetRedrawHook(std::function<void()> hook) { redraw_ = std::move(hook); }
   // Runs just before the program ends (the display layer says goodbye here).
   void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+  // Sound requests are taken but not yet fed to the sound server until released
+  // (see PulseSoundOutput::Hold): the game holds them until its first frame is up.
+  void HoldSound() { sound_.Hold(); }
+  void ReleaseSound() { sound_.Release(); }
 
   void Pause(int ms) override;
   void Yield() override;
@@ -36,9 +43,9 @@ class QtPlatform : public QObject, public Platform {
   void DisarmTimer(TimerId id) override;
   void SetTimerHandler(std::function<void(TimerId)> onTick) override { onTick_ = std::move(onTick); }
   std::uint64_t RandomBits() override;
-  void PlayWave(const std::vector<std::uint8_t>& wave, bool looped) override;
+  void PlayWave(ResourceBytes wave, bool looped) override;
   void StopWave() override;
-  std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name, const std::string& type) override;
+  std::optional<ResourceBytes> LoadResource(const std::string& name, const std::string& type) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
   int DesktopDpi() override;
   bool EndingRequested() override;
@@ -54,6 +61,9 @@ class QtPlatform : public QObject, public Platform {
   std::vector<std::function<void()>> quitHooks_;
   CloseWatch closeWatch_;
   RandomSource random_;
+  // Resources that were stored packed, unpacked once for as long as the platform
+  // lives (before the sound output, which may be playing from them as it goes).
+  std::map<std::string, QByteArray> unpacked_;
   // Display modes of the X server Qt shows the game on; opened at the first call.
   XrandrDisplay* Modes();
   std::unique_ptr<XrandrDisplay> modes_;

@@ -102,8 +102,8 @@ void VirtualPlatform::ScriptStops(std::initializer_list<int> stops) {
   for (int s : stops) script_.push_back(static_cast<std::uint64_t>(s - 1));
 }
 
-void VirtualPlatform::PlayWave(const std::vector<std::uint8_t>& wave, bool looped) {
-  waves.push_back({&wave, looped, nowMs_});
+void VirtualPlatform::PlayWave(ResourceBytes wave, bool looped) {
+  waves.push_back({wave.data(), looped, nowMs_});
   Note(looped ? "play looped" : "play");
 }
 
@@ -112,11 +112,10 @@ void VirtualPlatform::StopWave() {
   Note("stop");
 }
 
-std::optional<std::vector<std::uint8_t>> VirtualPlatform::LoadResource(const std::string& name,
-                                                                       const std::string& type) {
+std::optional<ResourceBytes> VirtualPlatform::LoadResource(const std::string& name, const std::string& type) {
   if (type != "WAVE") return std::nullopt;
   for (const auto& [n, bytes] : resources)
-    if (n == name) return bytes;
+    if (n == name) return ResourceBytes(bytes);
   return std::nullopt;
 }
 

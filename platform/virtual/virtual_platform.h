@@ -20,7 +20,7 @@
 namespace zibor {
 
 struct RecordedWave {
-  const std::vector<std::uint8_t>* wave;  // the buffer asked for (held by the machine)
+  const std::uint8_t* wave;  // where the bytes asked for lie (the machine holds a view of them)
   bool looped;
   std::int64_t atMs;
 };
@@ -42,9 +42,9 @@ class VirtualPlatform : public Platform {
   void DisarmTimer(TimerId id) override;
   void SetTimerHandler(std::function<void(TimerId)> onTick) override;
   std::uint64_t RandomBits() override;
-  void PlayWave(const std::vector<std::uint8_t>& wave, bool looped) override;
+  void PlayWave(ResourceBytes wave, bool looped) override;
   void StopWave() override;
-  std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name, const std::string& type) override;
+  std::optional<ResourceBytes> LoadResource(const std::string& name, const std::string& type) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
   int DesktopDpi() override { return dpi; }
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
@@ -71,7 +71,8 @@ class VirtualPlatform : public Platform {
   void SeedRandom(std::uint64_t seed) { generator_ = RandomSource(seed); }
   std::size_t ScriptedRandomLeft() const { return script_.size(); }
 
-  // Resources the program "contains", by name.
+  // Resources the program "contains", by name. LoadResource hands out views of
+  // these bytes: a test that changes or clears them loads the sounds again.
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> resources;
   // Display modes the screen offers, in enumeration order.
   std::vector<DisplayModeRecord> displayModes;

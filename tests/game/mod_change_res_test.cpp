@@ -41,9 +41,9 @@ class ScriptedDisplay : public Platform {
   void DisarmTimer(TimerId) override {}
   void SetTimerHandler(std::function<void(TimerId)>) override {}
   std::uint64_t RandomBits() override { return 0; }
-  void PlayWave(const std::vector<std::uint8_t>&, bool) override {}
+  void PlayWave(ResourceBytes, bool) override {}
   void StopWave() override {}
-  std::optional<std::vector<std::uint8_t>> LoadResource(const std::string&, const std::string&) override {
+  std::optional<ResourceBytes> LoadResource(const std::string&, const std::string&) override {
     return std::nullopt;
   }
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}

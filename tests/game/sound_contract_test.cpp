@@ -32,7 +32,7 @@ using Frames = std::vector<std::int16_t>;
 // and every pause of the game lets it sound for that long.
 class ListeningPlatform : public VirtualPlatform {
  public:
-  void PlayWave(const std::vector<std::uint8_t>& wave, bool looped) override {
+  void PlayWave(ResourceBytes wave, bool looped) override {
     VirtualPlatform::PlayWave(wave, looped);
     player.Play(wave, looped);
   }
@@ -72,7 +72,7 @@ class SoundContract : public ::testing::Test {
     LoadSounds(m);
   }
 
-  const std::vector<std::uint8_t>& Buffer(Sound s) const { return m.sounds[static_cast<std::size_t>(s)]; }
+  ResourceBytes Buffer(Sound s) const { return m.sounds[static_cast<std::size_t>(s)]; }
 
   // The first `ms` milliseconds of a sound alone, played from its start.
   Frames Alone(Sound s, int ms, bool looped = false) const {
@@ -95,7 +95,7 @@ class SoundContract : public ::testing::Test {
 
 TEST_F(SoundContract, AllNineteenAreLoadedInResourceOrder) {
   for (int i = 0; i < kSoundCount; ++i) {
-    EXPECT_EQ(m.sounds[static_cast<std::size_t>(i)], ReadWave(kFirstSoundResource + i)) << "sound " << i;
+    EXPECT_TRUE(std::ranges::equal(m.sounds[static_cast<std::size_t>(i)], ReadWave(kFirstSoundResource + i))) << "sound " << i;
   }
 }
 
@@ -106,8 +106,8 @@ TEST_F(SoundContract, AReelStopIsCutAtOnceByItsScatterSound) {
   // Only the scatter sound is heard, whole, then silence.
   EXPECT_EQ(platform.heard, Alone(Sound::sndScatter1, 700));
   ASSERT_EQ(platform.waves.size(), 2U);
-  EXPECT_EQ(platform.waves[0].wave, &Buffer(Sound::sndReelStop));
-  EXPECT_EQ(platform.waves[1].wave, &Buffer(Sound::sndScatter1));
+  EXPECT_EQ(platform.waves[0].wave, Buffer(Sound::sndReelStop).data());
+  EXPECT_EQ(platform.waves[1].wave, Buffer(Sound::sndScatter1).data());
   EXPECT_EQ(platform.events, (std::vector<std::string>{"play", "play"}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(SoundContract, TheMusicEndsWithTheCompletionChimeOrAStop) {
 }
 
 TEST_F(SoundContract, ASoundThatWasNotLoadedChangesNothing) {
-  m.sounds[static_cast<std::size_t>(Sound::sndScatter4)].clear();
+  m.sounds[static_cast<std::size_t>(Sound::sndScatter4)] = {};
   playSoundLooped(m, Sound::sndFreeSpinsLoop);
   platform.Listen(500);
   playSound(m, Sound::sndScatter4);

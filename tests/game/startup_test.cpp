@@ -83,7 +83,7 @@ TEST_F(StartupTest, FirstStartCreatesAnEmptySlotAndRunsTheStepsInOrder) {
   EXPECT_EQ(m.form.window.top, 0);
   EXPECT_EQ(m.form.focus, FocusTarget::Play1);
   ASSERT_EQ(platform.waves.size(), 1u);
-  EXPECT_EQ(platform.waves[0].wave, &m.sounds[static_cast<std::size_t>(Sound::sndChimeA)]);
+  EXPECT_EQ(platform.waves[0].wave, m.sounds[static_cast<std::size_t>(Sound::sndChimeA)].data());
   EXPECT_FALSE(platform.waves[0].looped);
   EXPECT_EQ(m.sounds[static_cast<std::size_t>(Sound::sndChimeA)][0], 110) << "sounds load in resource order";
 }

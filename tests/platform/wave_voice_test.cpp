@@ -29,7 +29,8 @@ Frames Render(WaveVoice& voice, std::size_t frames, std::size_t* written = nullp
 
 TEST(WaveVoice, StretchesAQuarterRateMonoByteWaveOntoBothSides) {
   // 8-bit bytes around 128: 128 is silence, 192 half of full scale up.
-  WaveVoice voice(WaveBytes(1, 8, 11025, {128, 192, 64}), false, 44100);
+  const auto image = WaveBytes(1, 8, 11025, {128, 192, 64});  // the voice plays it where it lies
+  WaveVoice voice(image, false, 44100);
   ASSERT_TRUE(voice.Playable());
   std::size_t written = 0;
   const Frames out = Render(voice, 20, &written);
@@ -42,12 +43,14 @@ TEST(WaveVoice, StretchesAQuarterRateMonoByteWaveOntoBothSides) {
 }
 
 TEST(WaveVoice, CopiesAFullRateStereoWaveSampleForSample) {
-  WaveVoice voice(WaveBytes(2, 16, 44100, Le16({100, -100, 32767, -32768, -5, 7})), false, 44100);
+  const auto image = WaveBytes(2, 16, 44100, Le16({100, -100, 32767, -32768, -5, 7}));
+  WaveVoice voice(image, false, 44100);
   EXPECT_EQ(Render(voice, 10), (Frames{100, -100, 32767, -32768, -5, 7}));
 }
 
 TEST(WaveVoice, ALoopRunsFromItsLastFrameStraightIntoItsFirst) {
-  WaveVoice loop(WaveBytes(1, 8, 11025, {128, 192}), true, 44100);
+  const auto image = WaveBytes(1, 8, 11025, {128, 192});
+  WaveVoice loop(image, true, 44100);
   const Frames out = Render(loop, 24);
   ASSERT_EQ(out.size(), 48U);
   // Round after round, and the step from the last frame back to the first is
@@ -96,7 +99,8 @@ TEST(WavePlayer, PlaysOneSoundAtATimeAndSilenceOtherwise) {
   EXPECT_EQ(fill(2), Frames(4, 0));
 
   player.Play(a, true);
-  player.Play(std::vector<std::uint8_t>(10, 0), false);  // cannot be played: silence, not a
+  const std::vector<std::uint8_t> noWave(10, 0);
+  player.Play(noWave, false);  // cannot be played: silence, not a
   EXPECT_EQ(fill(2), Frames(4, 0));
   EXPECT_FALSE(player.Playing());
 }

@@ -35,7 +35,7 @@ class GameMachineTest : public ::testing::Test {
     std::vector<Sound> played;
     for (const auto& w : platform.waves)
       for (int i = 0; i < kSoundCount; ++i)
-        if (w.wave == &m.sounds[static_cast<std::size_t>(i)]) played.push_back(static_cast<Sound>(i));
+        if (w.wave == m.sounds[static_cast<std::size_t>(i)].data()) played.push_back(static_cast<Sound>(i));
     return played;
   }
 

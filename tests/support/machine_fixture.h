@@ -36,7 +36,7 @@ class MachineTest : public ::testing::Test {
     std::vector<Sound> played;
     for (std::size_t i = from; i < platform.waves.size(); ++i)
       for (int s = 0; s < kSoundCount; ++s)
-        if (platform.waves[i].wave == &m.sounds[static_cast<std::size_t>(s)]) played.push_back(static_cast<Sound>(s));
+        if (platform.waves[i].wave == m.sounds[static_cast<std::size_t>(s)].data()) played.push_back(static_cast<Sound>(s));
     return played;
   }
 

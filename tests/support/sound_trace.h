@@ -29,7 +29,7 @@ inline void LoadDistinctSounds(VirtualPlatform& p, Machine& m) {
 
 inline std::string SoundName(const Machine& m, const RecordedWave& w) {
   for (int i = 0; i < kSoundCount; ++i)
-    if (w.wave == &m.sounds[static_cast<std::size_t>(i)]) return kSoundNames[static_cast<std::size_t>(i)];
+    if (w.wave == m.sounds[static_cast<std::size_t>(i)].data()) return kSoundNames[static_cast<std::size_t>(i)];
   return "?";
 }
 

@@ -45,7 +45,7 @@ struct SpinMachine {
                        m.form.flasher[1].visible,       m.form.flasher[1].picture,  m.form.reelPictureTop[1]};
     };
   }
-  const std::vector<std::uint8_t>* Wave(Sound s) const { return &m.sounds[static_cast<std::size_t>(s)]; }
+  const std::uint8_t* Wave(Sound s) const { return m.sounds[static_cast<std::size_t>(s)].data(); }
 
   TempDir dir;
   YieldWatchingPlatform platform;

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <memory>
+#include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -167,8 +170,8 @@ class RealSoundOutput : public ::testing::Test {
   }
 
   // Plays and waits until the monitor hears it.
-  void PlayAndHear(const std::vector<std::uint8_t>& wave, bool looped) {
-    output_.Play(wave, looped);
+  void PlayAndHear(std::vector<std::uint8_t> wave, bool looped) {
+    output_.Play(Kept(std::move(wave)), looped);
     ASSERT_TRUE(recorder_.WaitForSound(kAudible, 5.0)) << "the sound never reached the sink";
   }
 
@@ -188,6 +191,10 @@ class RealSoundOutput : public ::testing::Test {
 
   MonitorRecorder& recorder_ = Recorder();
   std::size_t from_ = 0;
+  // The output plays a wave where it lies: every wave played stays here until the
+  // test ends. Declared before the output, so the output goes first.
+  std::span<const std::uint8_t> Kept(std::vector<std::uint8_t> wave) { return waves_.emplace_back(std::move(wave)); }
+  std::deque<std::vector<std::uint8_t>> waves_;
   PulseSoundOutput output_;
 };
 
@@ -220,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, EachGameFormat,
 
 TEST_F(RealSoundOutput, StopSilencesTheSoundAtOnce) {
   // A silent first sound opens the stream, so the one measured starts as fast as any.
-  output_.Play(ToneWave(1, 8, 11025, 0.1, 440.0, 0.0), false);
+  output_.Play(Kept(ToneWave(1, 8, 11025, 0.1, 440.0, 0.0)), false);
   ASSERT_TRUE(recorder_.Wait(0.3));
   const std::size_t from = recorder_.Count();
   const auto played = sound_test::Clock::now();
@@ -249,7 +256,7 @@ TEST_F(RealSoundOutput, LoopedSoundGoesOnPastItsOwnLength) {
 TEST_F(RealSoundOutput, ANewSoundCutsTheOnePlaying) {
   PlayAndHear(ToneWave(1, 8, 11025, 3.0, 440.0, 0.5), false);
   ASSERT_TRUE(recorder_.Wait(0.3));
-  output_.Play(ToneWave(2, 16, 44100, 2.0, 880.0, 0.5), false);
+  output_.Play(Kept(ToneWave(2, 16, 44100, 2.0, 880.0, 0.5)), false);
   constexpr std::size_t kQuarter = MonitorRecorder::kRate / 4;
   auto lastQuarterAt = [this](double hz) {
     const auto s = recorder_.Samples(recorder_.Count() > kQuarter ? recorder_.Count() - kQuarter : 0);
@@ -262,11 +269,23 @@ TEST_F(RealSoundOutput, ANewSoundCutsTheOnePlaying) {
   output_.Stop();
 }
 
+TEST_F(RealSoundOutput, AHeldSoundIsNotFedUntilReleasedAndThenPlaysWhole) {
+  output_.Hold();
+  output_.Play(Kept(ToneWave(1, 16, 44100, 0.8, 440.0, 0.5)), false);
+  EXPECT_FALSE(recorder_.WaitForSound(kAudible, 0.5)) << "heard while held";
+  const std::size_t from = recorder_.Count();
+  output_.Release();
+  ASSERT_TRUE(recorder_.WaitForSound(kAudible, 5.0)) << "never heard after the release";
+  ASSERT_TRUE(FallsSilent(3.0));
+  // The whole sound, from its beginning: the half second held back is not skipped.
+  EXPECT_GT(MeasureTone(recorder_.Samples(from)).seconds, 0.7);
+}
+
 TEST_F(RealSoundOutput, AWaveThatCannotBePlayedCutsTheSoundAndPlaysNothing) {
   PlayAndHear(ToneWave(1, 8, 11025, 3.0, 440.0, 0.5), false);
   std::vector<std::uint8_t> broken = ToneWave(1, 8, 11025, 1.0, 440.0, 0.5);
   broken.resize(30);  // cut inside its header
-  output_.Play(broken, false);
+  output_.Play(Kept(std::move(broken)), false);
   EXPECT_TRUE(FallsSilent(1.0)) << "the first sound went on";
 }
 
@@ -313,11 +332,14 @@ TEST(SoundOutputWithARestartedServer, SoundComesBackByItself) {
   ASSERT_TRUE(server.Ready()) << "pulseaudio did not start";
   const std::string before = std::getenv("PULSE_SERVER") != nullptr ? std::getenv("PULSE_SERVER") : "";
   setenv("PULSE_SERVER", server.Address().c_str(), 1);
+  // The waves outlive the output, which plays them where they lie.
+  const auto loop = ToneWave(1, 16, 44100, 0.5, 440.0, 0.5);
+  const auto after = ToneWave(1, 8, 11025, 1.0, 880.0, 0.5);
   PulseSoundOutput output;
   {
     MonitorRecorder recorder(server.Address());
     ASSERT_TRUE(recorder.WaitFor([&] { return recorder.Count() > 0; }, 10.0));
-    output.Play(ToneWave(1, 16, 44100, 0.5, 440.0, 0.5), true);
+    output.Play(loop, true);
     ASSERT_TRUE(recorder.WaitForSound(kAudible, 5.0)) << "not heard before the restart";
     recorder.Stop();
   }
@@ -327,7 +349,7 @@ TEST(SoundOutputWithARestartedServer, SoundComesBackByItself) {
   EXPECT_TRUE(recorder.WaitForSound(kAudible, 5.0)) << "the looped sound stayed silent after the restart";
   output.Stop();
   EXPECT_TRUE(recorder.WaitFor([&] { return recorder.LastRms(kWindow * 10) < 0.001; }, 2.0)) << "no silence after the stop";
-  output.Play(ToneWave(1, 8, 11025, 1.0, 880.0, 0.5), false);
+  output.Play(after, false);
   EXPECT_TRUE(recorder.WaitForSound(kAudible, 2.0)) << "a new sound is not heard after the restart";
   output.Stop();
   if (before.empty())
@@ -340,8 +362,8 @@ void PlayWithoutAServer() {
   setenv("PULSE_SERVER", "unix:/nonexistent/zibor/pulse.sock", 1);
   ui_test::EnsureQtApplication();
   {
+    const auto wave = ToneWave(1, 8, 11025, 0.3, 440.0, 0.5);  // outlives the output playing it
     PulseSoundOutput output;
-    const auto wave = ToneWave(1, 8, 11025, 0.3, 440.0, 0.5);
     output.Play(wave, false);
     output.Play(wave, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

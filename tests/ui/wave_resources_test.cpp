@@ -24,6 +24,23 @@ TEST(WaveResources, EachOfTheNineteenLoadsAsAPlayableWave) {
   }
   EXPECT_FALSE(platform.LoadResource("RESOURCE_ID_120", "WAVE").has_value());
   EXPECT_FALSE(platform.LoadResource("RESOURCE_ID_101", "BITMAP").has_value());
+  EXPECT_FALSE(platform.LoadResource("", "WAVE").has_value()) << "the folder of the waves is no wave";
+}
+
+// A wave is played where it lies in the program: two platforms hand out the very
+// same bytes, so neither made a copy of its own.
+TEST(WaveResources, AreViewsOfTheProgramNotCopies) {
+  ui_test::EnsureQtApplication();
+  QtPlatform first;
+  QtPlatform second;
+  for (int id = 101; id <= 119; ++id) {
+    const std::string name = "RESOURCE_ID_" + std::to_string(id);
+    const auto a = first.LoadResource(name, "WAVE");
+    const auto b = second.LoadResource(name, "WAVE");
+    ASSERT_TRUE(a && b) << name;
+    EXPECT_EQ(a->data(), b->data()) << name;
+    EXPECT_EQ(a->size(), b->size()) << name;
+  }
 }
 
 }  // namespace

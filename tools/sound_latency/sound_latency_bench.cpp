@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const auto burst = Burst(0.3, 0.5);  // outlives the output playing it
   zibor::PulseSoundOutput output;
-  const auto burst = Burst(0.3, 0.5);
   std::vector<double> firstPlay, play, stop;
   int silentRuns = 0;  // a request whose sound never reached the sink
   for (int run = 0; run <= runs; ++run) {

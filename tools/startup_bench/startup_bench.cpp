@@ -1,11 +1,17 @@
 // Start-up benchmark: time from process start to the first painted frame of the
 // main window, and resident memory once started, beside a minimal Qt Widgets
-// window measured the same way. Runs each program several times under its own
-// Xvfb and prints medians.
+// window measured the same way. Runs the two programs in turn, several times,
+// under an Xvfb of its own and prints medians.
+//
+// The Xvfb stands for a desktop session: one client stays connected throughout,
+// as a window manager or a panel would. An X server with no client at all is
+// slow to take the next connection (some 20 ms on Xvfb, at random), which no
+// desktop shows and which would drown what the programs themselves take.
 //
 //   startup_bench <zibor executable> <minimal window executable> [runs]
 
 #include <time.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,22 +89,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Xvfb did not start\n");
     return 1;
   }
+  xcb_connection_t* session = xcb_connect(x.Display().c_str(), nullptr);
+  if (xcb_connection_has_error(session) != 0) {
+    std::fprintf(stderr, "cannot connect to the Xvfb\n");
+    return 1;
+  }
   std::printf("%-16s %22s %22s\n", "program", "first_frame_ms_median", "resident_kib_median");
   // The programs start in folders of their own, so their paths must not be relative.
-  const std::string game = std::filesystem::absolute(argv[1]).string();
-  const std::string minimal = std::filesystem::absolute(argv[2]).string();
-  for (const auto& [name, program] : {std::pair{"zibor", game}, {"minimal_qt", minimal}}) {
+  struct Program {
+    const char* name;
+    std::string path;
     std::vector<double> times, memory;
-    for (int i = 0; i < runs; ++i) {
+  };
+  Program programs[] = {{"zibor", std::filesystem::absolute(argv[1]).string(), {}, {}},
+                        {"minimal_qt", std::filesystem::absolute(argv[2]).string(), {}, {}}};
+  // In turn, so a neighbour busy for a while weighs on both alike.
+  for (int i = 0; i < runs; ++i) {
+    for (Program& p : programs) {
       Sample s{};
-      if (!Measure(program, x.Display(), s)) {
-        std::fprintf(stderr, "%s: no first frame\n", name);
+      if (!Measure(p.path, x.Display(), s)) {
+        std::fprintf(stderr, "%s: no first frame\n", p.name);
         return 1;
       }
-      times.push_back(s.firstFrameMs);
-      memory.push_back(static_cast<double>(s.residentKiB));
+      p.times.push_back(s.firstFrameMs);
+      p.memory.push_back(static_cast<double>(s.residentKiB));
     }
-    std::printf("%-16s %22.1f %22.0f\n", name, Median(times), Median(memory));
   }
+  for (const Program& p : programs) std::printf("%-16s %22.1f %22.0f\n", p.name, Median(p.times), Median(p.memory));
+  // Every run, for a closer look at how the figures spread.
+  if (std::getenv("BENCH_VERBOSE") != nullptr) {
+    for (const Program& p : programs) {
+      std::fprintf(stderr, "%s:", p.name);
+      for (double t : p.times) std::fprintf(stderr, " %.1f", t);
+      std::fprintf(stderr, "\n");
+    }
+  }
+  xcb_disconnect(session);
   return 0;
 }

@@ -300,7 +300,7 @@ TEST_F(ArtworkTest, ButtonLooksDifferAndDisabledLosesItsColour) {
 }
 
 TEST_F(ArtworkTest, GameFontsTravelInsideTheProgram) {
-  LoadGameFonts();
+  LoadArtFonts();
   for (const char* file : {":/fonts/ComicNeue-Bold.otf", ":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSerif-Bold.ttf"}) {
     EXPECT_TRUE(QFile::exists(QString::fromLatin1(file))) << file;
   }

@@ -68,7 +68,7 @@ void ExpectSame(const QImage& a, const QImage& b) {
 const std::vector<art::NamedPicture>& DrawnNow() {
   static const std::vector<art::NamedPicture> drawn = [] {
     ui_test::EnsureQtApplication();
-    LoadGameFonts();
+    LoadArtFonts();
     return art::DrawEveryPicture();
   }();
   return drawn;

@@ -1,0 +1,42 @@
+#include "game/ui/game_style.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+namespace zibor {
+
+QPixmap OverflowArrow(bool horizontal, const QColor& colour, int size) {
+  QPixmap arrow(size, size);
+  arrow.fill(Qt::transparent);
+  QPainter painter(&arrow);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(colour, qMax(1.0, size / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(pen);
+  const qreal s = size;
+  // Two chevrons side by side, drawn pointing right and turned for the downward one.
+  if (!horizontal) {
+    painter.translate(s, 0);
+    painter.rotate(90);
+  }
+  for (const qreal left : {0.22 * s, 0.50 * s}) {
+    QPainterPath chevron;
+    chevron.moveTo(left, 0.25 * s);
+    chevron.lineTo(left + 0.25 * s, 0.50 * s);
+    chevron.lineTo(left, 0.75 * s);
+    painter.drawPath(chevron);
+  }
+  return arrow;
+}
+
+QIcon GameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+    const QColor ink = widget != nullptr ? widget->palette().color(QPalette::ButtonText) : QColor(Qt::black);
+    return QIcon(OverflowArrow(icon == SP_ToolBarHorizontalExtensionButton, ink, 16));
+  }
+  return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+}  // namespace zibor
