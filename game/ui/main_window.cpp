@@ -7,11 +7,13 @@
 
 #include "game/ui/game_fonts.h"
 #include "machine/ui/twips.h"
+#include "platform/qt/frame_handover.h"
 
 namespace zibor {
 
 MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setObjectName(QStringLiteral("zibor"));
+  MarkFrameHandover(*this);
   setFont(GameFont(GameFontRole::Window));
   setWindowIcon(art.AppIcon());
   // The cabinet stands at the top left of a stage of its darkest lacquer,
