@@ -43,17 +43,19 @@ const QPixmap& Artwork::SymbolPicture(Symbol s) const {
   return Picture(art::names::Symbol(static_cast<Symbol>(std::clamp(Index(s), 0, kSymbolCount - 1))));
 }
 
-const QPixmap& Artwork::Strip(int reel) const { return Picture(art::names::Strip(Clamped(reel, kReelCount))); }
-
-const QPixmap& Artwork::ImageList1(int picture) const {
-  return Picture(art::names::ImageList1(Clamped(picture, art::kScatterFrames + 1)));
+const QPixmap& Artwork::Numbered(NumberedPictures& found, int number, QString (*name)(int)) const {
+  const QPixmap*& slot = found[static_cast<std::size_t>(Clamped(number, static_cast<int>(found.size()) - 1))];
+  if (slot == nullptr) slot = &Picture(name(Clamped(number, static_cast<int>(found.size()) - 1)));
+  return *slot;
 }
 
-const QPixmap& Artwork::ImageList2(int picture) const {
-  return Picture(art::names::ImageList2(Clamped(picture, art::kWildFrames)));
-}
+const QPixmap& Artwork::Strip(int reel) const { return Numbered(strips_, reel, art::names::Strip); }
 
-const QPixmap& Artwork::LinePicture(int picture) const { return Picture(art::names::LinePicture(Clamped(picture, 40))); }
+const QPixmap& Artwork::ImageList1(int picture) const { return Numbered(imageList1_, picture, art::names::ImageList1); }
+
+const QPixmap& Artwork::ImageList2(int picture) const { return Numbered(imageList2_, picture, art::names::ImageList2); }
+
+const QPixmap& Artwork::LinePicture(int picture) const { return Numbered(linePictures_, picture, art::names::LinePicture); }
 
 const QPixmap& Artwork::Button(ButtonFace face, ButtonLook look) const {
   const int f = std::clamp(static_cast<int>(face), 0, kButtonFaceCount - 1);

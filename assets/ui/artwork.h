@@ -11,10 +11,13 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "assets/ui/art_catalog.h"
 #include "assets/ui/baked_art.h"
+#include "assets/ui/cell_frames_art.h"
 #include "machine/symbols.h"
+#include "reels/strips.h"
 
 namespace zibor {
 
@@ -50,12 +53,20 @@ class Artwork {
 
  private:
   const QPixmap& Picture(const QString& name) const;
+  // The pictures a frame asks for by number (strips, cell frames, line
+  // markers) are found once by name, then by number: slot n holds picture n.
+  using NumberedPictures = std::vector<const QPixmap*>;
+  const QPixmap& Numbered(NumberedPictures& found, int number, QString (*name)(int)) const;
 
   QByteArray drawn_;  // the block drawn at run time, when the program has none
   art::BakedPictures baked_;
   // A map, not a hash: the references handed out stay valid as it grows.
   mutable std::map<QString, QPixmap> made_;
   mutable std::optional<QIcon> icon_;
+  mutable NumberedPictures strips_ = NumberedPictures(kReelCount + 1);
+  mutable NumberedPictures imageList1_ = NumberedPictures(art::kScatterFrames + 2);
+  mutable NumberedPictures imageList2_ = NumberedPictures(art::kWildFrames + 1);
+  mutable NumberedPictures linePictures_ = NumberedPictures(41);
 };
 
 }  // namespace zibor

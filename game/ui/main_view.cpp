@@ -34,19 +34,18 @@ ButtonLook LookOf(bool enabled, bool pressed) {
   return pressed ? ButtonLook::Pressed : ButtonLook::Normal;
 }
 
-// The reel windows, where the strips and the cell pictures lie.
-QRegion ReelWindows() {
-  QRegion region;
-  for (int left : kReelWindowLeft) region += PxRect({left, kReelWindowTop, kReelWindowWidth, kReelWindowHeight});
-  return region;
+QRect ReelWindow(int reel) {
+  return PxRect({kReelWindowLeft[static_cast<std::size_t>(reel - 1)], kReelWindowTop, kReelWindowWidth, kReelWindowHeight});
 }
 
-// True when the forms differ in nothing but the strips and the cell pictures.
-bool OnlyReelsDiffer(const MainForm& before, const MainForm& now) {
-  MainForm moved = before;
-  moved.reelPictureTop = now.reelPictureTop;
-  moved.flasher = now.flasher;
-  return moved == now;
+// Copies part of a picture to the view. Under a clip of several rectangles (the
+// reel windows repainted together) the raster engine leaves its straight copy
+// of rows for span filling and hands each 64 rows to its thread pool, whose
+// wake-ups cost more than the copy itself; clipped to the one rectangle it is
+// drawing, it copies the rows straight.
+void CopyRect(QPainter& p, const QRect& target, const QPixmap& picture, const QRect& source) {
+  p.setClipRect(target);
+  p.drawPixmap(target, picture, source);
 }
 
 }  // namespace
@@ -61,13 +60,54 @@ MainView::MainView(Machine& machine, const Artwork& art, QWidget* parent)
 void MainView::RepaintChanges() {
   // Every layer is painted in order inside the region, so a partial repaint
   // still shows whatever lies over or under the reels.
-  if (synced_ && OnlyReelsDiffer(*synced_, m_.form)) {
-    if (synced_->reelPictureTop != m_.form.reelPictureTop || synced_->flasher != m_.form.flasher)
-      repaint(ReelWindows());
-  } else {
-    repaint();
+  if (synced_) {
+    // The form as last painted, with the reels as they stand now, equals the
+    // form when nothing else moved; it is the form painted either way.
+    const ReelTops tops = synced_->reelPictureTop;
+    const CellPictures cells = synced_->flasher;
+    synced_->reelPictureTop = m_.form.reelPictureTop;
+    synced_->flasher = m_.form.flasher;
+    if (*synced_ == m_.form) {
+      const QRegion changed = ReelChanges(tops, cells);
+      if (!changed.isEmpty()) repaint(changed);
+      return;
+    }
   }
+  repaint();
   synced_ = m_.form;
+}
+
+QRect MainView::CellPictureRect(int cell, const CellPicture& shown) const {
+  const QPixmap* picture = CellPixmap(shown);
+  return picture != nullptr ? QRect(CellOrigin(cell), picture->size()) : QRect();
+}
+
+const QPixmap* MainView::CellPixmap(const CellPicture& cell) const {
+  if (!cell.visible) return nullptr;
+  if (cell.list == CellPictureList::ImageList1 && cell.picture >= 1 && cell.picture <= 19) return &art_.ImageList1(cell.picture);
+  if (cell.list == CellPictureList::ImageList2 && cell.picture >= 1 && cell.picture <= 20) return &art_.ImageList2(cell.picture);
+  return nullptr;
+}
+
+QRegion MainView::ReelChanges(const ReelTops& tops, const CellPictures& cells) const {
+  // A reel whose strip moved is drawn whole; on a reel at rest only the cell
+  // pictures that changed, where the old and the new picture stood.
+  const MainForm& now = m_.form;
+  QRegion changed;
+  for (int r = 1; r <= kReelCount; ++r) {
+    if (tops[static_cast<std::size_t>(r)] != now.reelPictureTop[static_cast<std::size_t>(r)]) {
+      changed += ReelWindow(r);
+      continue;
+    }
+    for (int c = 3 * r - 2; c <= 3 * r; ++c) {
+      const CellPicture& was = cells[static_cast<std::size_t>(c)];
+      const CellPicture& is = now.flasher[static_cast<std::size_t>(c)];
+      if (was == is) continue;
+      changed += CellPictureRect(c, was);
+      changed += CellPictureRect(c, is);
+    }
+  }
+  return changed;
 }
 
 std::vector<MainView::Hit> MainView::Buttons() const {
@@ -125,11 +165,12 @@ void MainView::paintEvent(QPaintEvent* event) {
   // Only what the event asks for is drawn, and the backdrop only where no
   // strip covers it: a frame of the reel animation copies little more than
   // the five strips.
-  const QRect dirty = event->rect();
+  const QRegion& dirty = event->region();
   const QPixmap& backdrop = art_.Backdrop();
   if (backdrop.size() == size()) {
-    const QRegion bare = event->region() - StripCover();
-    for (const QRect& r : bare) p.drawPixmap(r, backdrop, r);
+    const QRegion bare = dirty - StripCover();
+    for (const QRect& r : bare) CopyRect(p, r, backdrop, r);
+    p.setClipping(false);
   } else {
     p.drawPixmap(rect(), backdrop);
   }
@@ -143,21 +184,20 @@ void MainView::paintEvent(QPaintEvent* event) {
   PaintReels(p);
   for (int n = 1; n <= 20; ++n) {
     const PictureControl& marker = m_.form.l[static_cast<std::size_t>(n)];
+    if (!marker.visible || marker.picture < 1 || marker.picture > 40) continue;
     const QPoint at = PxPoint(MarkerLeft(n), kMarkerTop[static_cast<std::size_t>(n)]);
-    if (marker.visible && marker.picture >= 1 && marker.picture <= 40 &&
-        dirty.intersects(QRect(at, art_.LinePicture(marker.picture).size())))
-      p.drawPixmap(at, art_.LinePicture(marker.picture));
+    const QPixmap& picture = art_.LinePicture(marker.picture);
+    if (dirty.intersects(QRect(at, picture.size()))) p.drawPixmap(at, picture);
   }
   // Labels lie beneath the buttons, as light controls do: "Freespins Completed"
   // must not cover Take Win.
   PaintLabels(p, dirty);
-  if (dirty.bottom() >= Px(kPaylineTop)) PaintButtons(p);
-  PaintGamble(p);
+  if (dirty.boundingRect().bottom() >= Px(kPaylineTop)) PaintButtons(p);
+  if (dirty.intersects(PxRect(kPandouble))) PaintGamble(p);
 }
 
 MainView::StripView MainView::VisibleStrip(int reel) const {
-  const QRect window = PxRect({kReelWindowLeft[static_cast<std::size_t>(reel - 1)], kReelWindowTop, kReelWindowWidth,
-                               kReelWindowHeight});
+  const QRect window = ReelWindow(reel);
   const QPixmap& strip = art_.Strip(reel);
   const QRect placed(QPoint(window.left(), window.top() + Px(m_.form.reelPictureTop[static_cast<std::size_t>(reel)])),
                      strip.size());
@@ -175,16 +215,11 @@ QRegion MainView::StripCover() const {
 void MainView::PaintReels(QPainter& p) const {
   for (int r = 1; r <= kReelCount; ++r) {
     const StripView shown = VisibleStrip(r);
-    if (!shown.target.isEmpty()) p.drawPixmap(shown.target, art_.Strip(r), shown.source);
+    if (!shown.target.isEmpty()) CopyRect(p, shown.target, art_.Strip(r), shown.source);
   }
-  for (int c = 1; c <= 15; ++c) {
-    const CellPicture& cell = m_.form.flasher[static_cast<std::size_t>(c)];
-    if (!cell.visible) continue;
-    if (cell.list == CellPictureList::ImageList1 && cell.picture >= 1 && cell.picture <= 19)
-      p.drawPixmap(CellOrigin(c), art_.ImageList1(cell.picture));
-    else if (cell.list == CellPictureList::ImageList2 && cell.picture >= 1 && cell.picture <= 20)
-      p.drawPixmap(CellOrigin(c), art_.ImageList2(cell.picture));
-  }
+  p.setClipping(false);
+  for (int c = 1; c <= 15; ++c)
+    if (const QPixmap* picture = CellPixmap(m_.form.flasher[static_cast<std::size_t>(c)])) p.drawPixmap(CellOrigin(c), *picture);
 }
 
 void MainView::PaintButtons(QPainter& p) const {
@@ -201,29 +236,44 @@ void MainView::PaintButtons(QPainter& p) const {
   }
 }
 
-void MainView::PaintLabels(QPainter& p, const QRect& dirty) const {
+void MainView::PaintLabels(QPainter& p, const QRegion& dirty) const {
   const MainForm& f = m_.form;
   // The coin counts stand at their labels' left edges, each padded alike inside
   // its cream read-out and centred on its height.
   const std::pair<const LabelControl*, TwipsRect> readouts[3] = {
       {&f.PANELBANK, kPANELBANK}, {&f.LABWIN, kLABWIN}, {&f.LABLAST, kLABLAST}};
-  p.setFont(GameFont(GameFontRole::Coins));
-  p.setPen(kLabelBlue);
+  // A font is made only when a label of its kind is drawn: a reel frame draws none.
+  bool coinsFont = false;
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& [label, at] = readouts[i];
     const int left = ToPixels(at.left);
     const QRect box(left, art::kReadoutTop, art::kReadoutRight[i] - left - 2, art::kReadoutHeight);
-    if (label->visible && dirty.intersects(box))
-      p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(label->caption));
+    if (!label->visible || !dirty.intersects(box)) continue;
+    if (!coinsFont) {
+      p.setFont(GameFont(GameFontRole::Coins));
+      p.setPen(kLabelBlue);
+      coinsFont = true;
+    }
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(label->caption));
   }
-  p.setFont(GameFont(GameFontRole::Dollars));
-  p.setPen(Qt::white);
-  for (const auto& [label, at] : {std::pair{&f.Lblcredit, kLblcredit}, {&f.lblwin, klblwin}, {&f.lbllast, klbllast}})
-    if (label->visible && dirty.intersects(PxRect(at)))
-      p.drawText(PxRect(at), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label->caption));
+  bool dollarsFont = false;
+  for (const auto& [label, at] : {std::pair{&f.Lblcredit, kLblcredit}, {&f.lblwin, klblwin}, {&f.lbllast, klbllast}}) {
+    if (!label->visible || !dirty.intersects(PxRect(at))) continue;
+    if (!dollarsFont) {
+      p.setFont(GameFont(GameFontRole::Dollars));
+      p.setPen(Qt::white);
+      dollarsFont = true;
+    }
+    p.drawText(PxRect(at), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(label->caption));
+  }
 
-  if (f.spinsleft.visible) PaintSeriesBanner(p);
-  if (f.SSPanel1Visible) p.drawPixmap(PxRect(kSSPanel1).topLeft(), art_.NoCreditPanel());
+  const QRect banner(art::kSeriesBannerLeft, art::kSeriesBannerTop, art::kSeriesBannerWidth, art::kSeriesBannerHeight);
+  if (f.spinsleft.visible && dirty.intersects(banner)) PaintSeriesBanner(p);
+  if (f.SSPanel1Visible) {
+    const QPixmap& panel = art_.NoCreditPanel();
+    const QPoint at = PxRect(kSSPanel1).topLeft();
+    if (dirty.intersects(QRect(at, panel.size()))) p.drawPixmap(at, panel);
+  }
 }
 
 QFont MainView::SpinsLeftFont(QRect* textRect) const {

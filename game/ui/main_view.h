@@ -27,9 +27,10 @@ class MainView : public QWidget {
   };
   std::vector<Hit> Buttons() const;
 
-  // Paints now what changed in the form model since the last call: only the
-  // reel windows when nothing else moved (each frame of the reel animation,
-  // each tick of the cell animations), else the whole view.
+  // Paints now what changed in the form model since the last call: when
+  // nothing but the reels moved (each frame of the reel animation, each tick
+  // of the cell animations) only the reel windows whose strip moved and the
+  // cells whose picture changed, else the whole view.
   void RepaintChanges();
 
   // Where the spins-left text is written on the free-spin banner (empty while hidden).
@@ -41,8 +42,15 @@ class MainView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void PaintLabels(QPainter& p, const QRect& dirty) const;
+  void PaintLabels(QPainter& p, const QRegion& dirty) const;
   void PaintReels(QPainter& p) const;
+  // Where the reels' picture differs from the one painted with these strip tops and cells.
+  using ReelTops = decltype(MainForm::reelPictureTop);
+  using CellPictures = decltype(MainForm::flasher);
+  QRegion ReelChanges(const ReelTops& tops, const CellPictures& cells) const;
+  // A cell's picture (none while hidden or out of range) and where it covers the view.
+  const QPixmap* CellPixmap(const CellPicture& cell) const;
+  QRect CellPictureRect(int cell, const CellPicture& shown) const;
   void PaintSeriesBanner(QPainter& p) const;
   // The spins-left font, set smaller when the text would not fit, and the text's place.
   QFont SpinsLeftFont(QRect* textRect) const;

@@ -7,11 +7,13 @@
 
 #include "game/ui/game_fonts.h"
 #include "machine/ui/twips.h"
+#include "platform/qt/frame_handover.h"
 
 namespace zibor {
 
 MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setObjectName(QStringLiteral("zibor"));
+  MarkFrameHandover(*this);
   setFont(GameFont(GameFontRole::Window));
   setWindowIcon(art.AppIcon());
   // The cabinet stands at the top left of a stage of its darkest lacquer,
@@ -52,6 +54,7 @@ void MainWindow::FollowSize() {
   const WindowControl& w = m_.form.window;
   if (w.width > 0 && w.height > 0) wanted = wanted.expandedTo(QSize(Px(w.width), Px(w.height)));
   if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted) setFixedSize(wanted);
+  followedSize_ = QSize(w.width, w.height);
 }
 
 void MainWindow::RunCommand(MainCommand command) {
@@ -68,7 +71,9 @@ void MainWindow::Sync() {
   // a window the player dragged elsewhere stays there.
   const bool placed = w.placements != placementsSeen_;
   placementsSeen_ = w.placements;
-  FollowSize();
+  // Measuring the menu bar lays out all its titles: done when the form's size
+  // changes, not at every frame of an animation.
+  if (QSize(w.width, w.height) != followedSize_) FollowSize();
   if (w.visible && !isVisible()) {
     move(Px(w.left), Px(w.top));
     show();

@@ -36,6 +36,7 @@ class MainWindow : public QMainWindow {
   MainView* view_;
   std::vector<std::function<void()>> companions_;
   int placementsSeen_ = 0;
+  QSize followedSize_;  // the form's size (twips) the window last followed
 };
 
 }  // namespace zibor

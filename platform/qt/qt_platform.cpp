@@ -17,6 +17,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/qt/desktop_dpi.h"
+#include "platform/qt/frame_handover.h"
 #include "platform/qt/lost_display.h"
 #include "platform/qt/termination_signals.h"
 
@@ -70,6 +71,7 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::Pause(int ms) {
   Redraw();
+  if (!DisplayConnectionBroken()) AwaitFramesTaken();
   const std::int64_t due = schedule_.Due(MonotonicNs(), ms);
   const timespec until{static_cast<time_t>(due / 1'000'000'000), static_cast<long>(due % 1'000'000'000)};
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
