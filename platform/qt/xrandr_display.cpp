@@ -24,6 +24,11 @@ struct XrandrDisplay::Connection {
   }
 };
 
+// The modes of the output in use, as read at index 0.
+struct XrandrDisplay::ModeWalk {
+  std::vector<xrandr::OutputMode> modes;
+};
+
 // The output and mode shown before the game's first change.
 struct XrandrDisplay::PlayersMode {
   RROutput output = 0;
@@ -46,9 +51,12 @@ XrandrDisplay::~XrandrDisplay() {
 bool XrandrDisplay::EnumDisplaySettings(int index, DisplayModeRecord& mode) {
   if (!display_ || index < 0) return false;
   Display* dpy = display_->dpy;
-  const RROutput output = xrandr::OutputInUse(dpy);
-  if (output == 0) return false;
-  const std::vector<xrandr::OutputMode> modes = xrandr::ModesOf(dpy, output);
+  if (index == 0 || !walk_) {
+    walk_ = std::make_unique<ModeWalk>();
+    const RROutput output = xrandr::OutputInUse(dpy);
+    if (output != 0) walk_->modes = xrandr::ModesOf(dpy, output);
+  }
+  const std::vector<xrandr::OutputMode>& modes = walk_->modes;
   if (static_cast<std::size_t>(index) >= modes.size()) return false;
   const xrandr::OutputMode& found = modes[static_cast<std::size_t>(index)];
   mode = DisplayModeRecord{};

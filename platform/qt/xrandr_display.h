@@ -26,7 +26,10 @@ class XrandrDisplay {
   XrandrDisplay(const XrandrDisplay&) = delete;
   XrandrDisplay& operator=(const XrandrDisplay&) = delete;
 
-  // Mode `index` of the output in use; false (and `mode` untouched) when there is none.
+  // Mode `index` of the output in use; false (and `mode` untouched) when there is
+  // none. A walk through the modes starts at index 0: the output and its modes
+  // are read from the server then, and the rest of the walk reads that list
+  // instead of asking the server again for every mode.
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode);
   // Switches the output in use to dmPelsWidth x dmPelsHeight, or back with 0 x 0.
   void ChangeDisplaySettings(const DisplayModeRecord& mode);
@@ -39,12 +42,14 @@ class XrandrDisplay {
  private:
   struct Connection;
   struct PlayersMode;
+  struct ModeWalk;
 
   void SwitchTo(unsigned width, unsigned height);
   void RestorePlayersMode();
 
   std::unique_ptr<Connection> display_;
   std::unique_ptr<PlayersMode> saved_;
+  std::unique_ptr<ModeWalk> walk_;  // the modes read at the start of the last walk
   std::string watchdogProgram_;
   DisplayWatchdog watchdog_;
 };

@@ -92,6 +92,60 @@ TEST_F(XrandrDisplayTest, ReportsEveryModeOfTheOutputThenNone) {
   EXPECT_EQ(mode, last) << "a refused index leaves the record as it was";
 }
 
+// Adds a 1016 x 568 mode (no standard size) to the output in use, as `xrandr --newmode` and
+// `--addmode` would.
+void AddModeBehindTheGamesBack(const std::string& name) {
+  Display* dpy = XOpenDisplay(name.c_str());
+  ASSERT_NE(dpy, nullptr);
+  XRRModeInfo info{};
+  char modeName[] = "1016x568_zibor";
+  info.width = 1016;
+  info.height = 568;
+  info.hSyncStart = 1048;
+  info.hSyncEnd = 1152;
+  info.hTotal = 1288;
+  info.vSyncStart = 571;
+  info.vSyncEnd = 581;
+  info.vTotal = 590;
+  info.dotClock = 1288UL * 590UL * 60UL;  // 60 Hz
+  info.name = modeName;
+  info.nameLength = sizeof modeName - 1;
+  const RRMode mode = XRRCreateMode(dpy, DefaultRootWindow(dpy), &info);
+  ASSERT_NE(mode, 0u);
+  XRRAddOutputMode(dpy, xrandr::OutputInUse(dpy), mode);
+  XSync(dpy, False);
+  XCloseDisplay(dpy);
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> WalkFrom(XrandrDisplay& display, int first) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes;
+  DisplayModeRecord mode;
+  for (int index = first; display.EnumDisplaySettings(index, mode); ++index)
+    sizes.emplace_back(mode.dmPelsWidth, mode.dmPelsHeight);
+  return sizes;
+}
+
+// The modes are read once per walk: a walk under way keeps to what it read at
+// index 0, and the next walk reads the output afresh.
+TEST_F(XrandrDisplayTest, EachWalkFromTheFirstModeReadsTheOutputAfresh) {
+  XrandrDisplay display(server.Name());
+  ASSERT_TRUE(display.Available());
+  const auto before = WalkFrom(display, 0);
+  ASSERT_GE(before.size(), 2u);
+  const std::pair<std::uint32_t, std::uint32_t> added{1016u, 568u};
+  ASSERT_EQ(std::find(before.begin(), before.end(), added), before.end()) << "the server already has the mode";
+
+  DisplayModeRecord mode;
+  ASSERT_TRUE(display.EnumDisplaySettings(0, mode));
+  AddModeBehindTheGamesBack(server.Name());
+  const auto rest = WalkFrom(display, 1);
+  EXPECT_EQ(rest, std::vector(before.begin() + 1, before.end())) << "a walk under way keeps its list";
+
+  const auto after = WalkFrom(display, 0);
+  EXPECT_EQ(after.size(), before.size() + 1);
+  EXPECT_NE(std::find(after.begin(), after.end(), added), after.end()) << "a new walk sees the added mode";
+}
+
 TEST_F(XrandrDisplayTest, SwitchesSizesAndComesBackToThePlayersMode) {
   XrandrDisplay display(server.Name());
   ASSERT_EQ(Now(), Shown(1024, 768));
