@@ -7,7 +7,9 @@
 #include <QWidget>
 
 namespace zibor {
+namespace {
 
+// A double chevron pointing right (horizontal) or down, in the given colour.
 QPixmap OverflowArrow(bool horizontal, const QColor& colour, int size) {
   QPixmap arrow(size, size);
   arrow.fill(Qt::transparent);
@@ -30,6 +32,8 @@ QPixmap OverflowArrow(bool horizontal, const QColor& colour, int size) {
   }
   return arrow;
 }
+
+}  // namespace
 
 QIcon GameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {

@@ -15,7 +15,4 @@ class GameStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 };
 
-// A double chevron pointing right (horizontal) or down, in the given colour.
-QPixmap OverflowArrow(bool horizontal, const QColor& colour, int size);
-
 }  // namespace zibor
