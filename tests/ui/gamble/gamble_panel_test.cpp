@@ -15,17 +15,13 @@
 #include "machine/main_layout.h"
 #include "machine/ui/twips.h"
 #include "platform/virtual/virtual_platform.h"
+#include "tests/ui/support/shared_artwork.h"
 
 namespace zibor {
 namespace {
 
 class GamblePanelView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
 
   QImage Render() { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // The panel's client area in view pixels: inside its one-pixel border.
@@ -40,18 +36,17 @@ class GamblePanelView : public ::testing::Test {
     QCoreApplication::sendEvent(&view, &release);
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   VirtualPlatform platform;
   Machine m{platform};
-  MainView view{m, *art_};
+  MainView view{m, art_};
 };
 
-Artwork* GamblePanelView::art_ = nullptr;
 
 TEST_F(GamblePanelView, TheWheelAndEachBallStandWhereThePanelsChildrenDo) {
   m.form.pandoubleVisible = true;
-  const QImage wheel = art_->GamblePanel().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage ball = art_->Ball().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage wheel = art_.GamblePanel().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage ball = art_.Ball().toImage().convertToFormat(QImage::Format_ARGB32);
   const QImage empty = Render();
   // The wheel's top-left corner and its centre, exactly where the client area puts them.
   for (const QPoint at : {QPoint(0, 0), QPoint(120, 120), QPoint(239, 0)})

@@ -12,6 +12,7 @@
 #include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 #include "players/preferences.h"
+#include "tests/ui/support/shared_artwork.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor {
@@ -19,23 +20,17 @@ namespace {
 
 class MainWindowSize : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   testing::TempDir dir;
   VirtualPlatform platform;
   Machine m{platform, dir.path()};
 };
 
-Artwork* MainWindowSize::art_ = nullptr;
 
 TEST_F(MainWindowSize, EachScreenSizeButtonResizesTheWindowTo9765By7365Twips) {
   for (int button : {1, 2}) {
-    MainWindow window(m, *art_);
+    MainWindow window(m, art_);
     m.form.window = {};
     m.form.window.visible = true;
     window.Sync();

@@ -21,26 +21,21 @@
 #include "platform/virtual/virtual_platform.h"
 #include "presentation/line_geometry.h"
 #include "tools/scenes/staged_scenes.h"
+#include "tests/ui/support/shared_artwork.h"
 
 namespace zibor {
 namespace {
 
 class StagedScenes : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
   QImage Render() { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   VirtualPlatform platform;
   Machine m{platform};
-  MainView view{m, *art_};
+  MainView view{m, art_};
 };
 
-Artwork* StagedScenes::art_ = nullptr;
 
 bool Near(QRgb pixel, const QColor& c, int tolerance) {
   return std::abs(qRed(pixel) - c.red()) <= tolerance && std::abs(qGreen(pixel) - c.green()) <= tolerance &&

@@ -12,6 +12,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "players/options_commands.h"
 #include "players/ui/options_window.h"
+#include "tests/ui/support/shared_artwork.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor {
@@ -27,11 +28,6 @@ std::vector<QWidget*> WindowsTitled(const char* title) {
 
 class WindowOnDemandView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
   void SetUp() override {
     main.AddCompanion([this] { options.Sync(); });
     platform.onRedraw = [this] { main.Sync(); };
@@ -39,15 +35,14 @@ class WindowOnDemandView : public ::testing::Test {
     main.Sync();
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   testing::TempDir dir;
   VirtualPlatform platform;
   Machine m{platform, dir.path()};
-  MainWindow main{m, *art_};
-  WindowOnDemand<OptionsWindow> options{m.frmziboroptions.window, m, *art_};
+  MainWindow main{m, art_};
+  WindowOnDemand<OptionsWindow> options{m.frmziboroptions.window, m, art_};
 };
 
-Artwork* WindowOnDemandView::art_ = nullptr;
 
 TEST_F(WindowOnDemandView, IsMadeWhenFirstShownAndKeptAfterwards) {
   EXPECT_FALSE(options.Made()) << "the game is up, the options are not asked for";

@@ -12,6 +12,7 @@
 #include "players/options_commands.h"
 #include "players/preferences.h"
 #include "players/ui/options_window.h"
+#include "tests/ui/support/shared_artwork.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor {
@@ -19,11 +20,6 @@ namespace {
 
 class WindowPlacementView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
   void SetUp() override {
     main.AddCompanion([this] { options.Sync(); });
     platform.onRedraw = [this] { main.Sync(); };
@@ -32,15 +28,14 @@ class WindowPlacementView : public ::testing::Test {
     ASSERT_TRUE(main.isVisible());
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   testing::TempDir dir;
   VirtualPlatform platform;
   Machine m{platform, dir.path()};
-  MainWindow main{m, *art_};
-  OptionsWindow options{m, *art_};
+  MainWindow main{m, art_};
+  OptionsWindow options{m, art_};
 };
 
-Artwork* WindowPlacementView::art_ = nullptr;
 
 TEST_F(WindowPlacementView, TheMainWindowStaysMovedThroughPlayUntilTheGamePlacesIt) {
   EXPECT_EQ(main.pos(), QPoint(0, 0)) << "loaded at the corner";

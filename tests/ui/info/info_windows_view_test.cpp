@@ -11,6 +11,7 @@
 #include "info/ui/about_window.h"
 #include "info/ui/paytable_window.h"
 #include "platform/virtual/virtual_platform.h"
+#include "tests/ui/support/shared_artwork.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor {
@@ -18,25 +19,19 @@ namespace {
 
 class InfoWindowsView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
   void Sync() {
     about.Sync();
     paytable.Sync();
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   testing::TempDir dir;
   VirtualPlatform platform;
   Machine m{platform, dir.path()};
-  AboutWindow about{m, *art_};
-  PaytableWindow paytable{m, *art_};
+  AboutWindow about{m, art_};
+  PaytableWindow paytable{m, art_};
 };
 
-Artwork* InfoWindowsView::art_ = nullptr;
 
 TEST_F(InfoWindowsView, EnterAndEscCloseTheAboutWindow) {
   for (int key : {Qt::Key_Return, Qt::Key_Escape}) {

@@ -14,6 +14,7 @@
 #include "machine/option_group.h"
 #include "platform/virtual/virtual_platform.h"
 #include "players/options_commands.h"
+#include "tests/ui/support/shared_artwork.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor {
@@ -21,11 +22,6 @@ namespace {
 
 class OptionsWindowView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
 
   void Click(QAbstractButton& button) {
     const QPointF at(button.width() / 2.0, button.height() / 2.0);
@@ -46,14 +42,13 @@ class OptionsWindowView : public ::testing::Test {
     return texts;
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   testing::TempDir dir;
   VirtualPlatform platform;
   Machine m{platform, dir.path()};
-  OptionsWindow window{m, *art_};
+  OptionsWindow window{m, art_};
 };
 
-Artwork* OptionsWindowView::art_ = nullptr;
 
 TEST_F(OptionsWindowView, ShowsTheFormModelWithItsBlanks) {
   OnMainCommand(m, MainCommand::mnuplayer);

@@ -18,6 +18,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "reels/reel_animation.h"
 #include "reels/strips.h"
+#include "tests/ui/support/shared_artwork.h"
 
 namespace zibor {
 namespace {
@@ -27,11 +28,6 @@ constexpr int kColumns[] = {3, 37, 50, 71, 96};
 
 class ReelFramesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
 
   // The window's pixels as they stand on the screen now.
   QImage Screen() const {
@@ -42,7 +38,7 @@ class ReelFramesTest : public ::testing::Test {
 
   // How many pixels of reel `reel`'s window differ from its strip drawn at `top` twips.
   int Mismatches(const QImage& screen, int reel, int top) const {
-    const QImage strip = art_->Strip(reel).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = art_.Strip(reel).toImage().convertToFormat(QImage::Format_RGB32);
     const int left = Px(kReelWindowLeft[static_cast<std::size_t>(reel - 1)]);
     const int windowTop = Px(kReelWindowTop);
     int wrong = 0;
@@ -55,16 +51,15 @@ class ReelFramesTest : public ::testing::Test {
     return wrong;
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   VirtualPlatform platform;
   Machine m{platform};
   std::unique_ptr<MainWindow> window;
 };
 
-Artwork* ReelFramesTest::art_ = nullptr;
 
 TEST_F(ReelFramesTest, EveryFrameIsOnTheScreenWhenItsPauseStarts) {
-  window = std::make_unique<MainWindow>(m, *art_);
+  window = std::make_unique<MainWindow>(m, art_);
   m.form.window.visible = true;
   window->Sync();
   ASSERT_TRUE(window->isVisible());
@@ -108,7 +103,7 @@ TEST_F(ReelFramesTest, EveryFrameIsOnTheScreenWhenItsPauseStarts) {
 // The window repaints only what changed; whatever changed, the screen must then
 // match a full paint of the form model.
 TEST_F(ReelFramesTest, AfterEachRedrawTheScreenMatchesAFullPaintOfTheForm) {
-  window = std::make_unique<MainWindow>(m, *art_);
+  window = std::make_unique<MainWindow>(m, art_);
   m.form.window.visible = true;
   window->Sync();
   QCoreApplication::processEvents();
@@ -143,7 +138,7 @@ TEST_F(ReelFramesTest, AfterEachRedrawTheScreenMatchesAFullPaintOfTheForm) {
   }
   // Above the strip that stands low, the window shows the backdrop.
   const QImage screen = Screen();
-  const QImage backdrop = art_->Backdrop().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage backdrop = art_.Backdrop().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect bare(Px(kReelWindowLeft[1]), Px(kReelWindowTop), Px(kReelWindowWidth), Px(1500));
   int wrong = 0;
   for (int y = bare.top(); y <= bare.bottom(); ++y)

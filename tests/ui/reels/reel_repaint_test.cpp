@@ -23,6 +23,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "reels/reel_animation.h"
 #include "reels/strips.h"
+#include "tests/ui/support/shared_artwork.h"
 
 namespace zibor {
 namespace {
@@ -43,14 +44,9 @@ class PaintRecorder : public QObject {
 
 class ReelRepaintTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { art_ = new Artwork(); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
 
   void Show() {
-    window = std::make_unique<MainWindow>(m, *art_);
+    window = std::make_unique<MainWindow>(m, art_);
     m.form.window.visible = true;
     window->Sync();
     QCoreApplication::processEvents();
@@ -82,14 +78,13 @@ class ReelRepaintTest : public ::testing::Test {
     m.form.Lineflash[2] = {true, 810, 1900, 8790, 4300, {255, 255, 0}};
   }
 
-  static Artwork* art_;
+  const Artwork& art_ = ui_test::SharedArtwork();
   VirtualPlatform platform;
   Machine m{platform};
   std::unique_ptr<MainWindow> window;
   PaintRecorder recorder;
 };
 
-Artwork* ReelRepaintTest::art_ = nullptr;
 
 TEST_F(ReelRepaintTest, EveryFrameOfASpinMatchesAFullPaint) {
   Show();
