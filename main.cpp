@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   // loads after the first frame, not while it is drawn.
   platform.HoldSound();
   zibor::Machine machine(platform, launch.slotFolder);
-  warmUp.Wait();
+  platform.UseDisplayModes(warmUp.TakeDisplayModes());
   const zibor::Artwork art;
   zibor::MainWindow window(machine, art);
   // The secondary windows have no parent: a disabled main window must not disable

@@ -1,10 +1,11 @@
-// The start-up warm-up loads Qt's X11 platform library only for a game that
-// runs on X11.
+// The start-up warm-up loads Qt's X11 platform library, and opens a
+// display-mode connection, only for a game that runs on X11.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "platform/qt/start_up_warm_up.h"
+#include "platform/qt/xrandr_display.h"
 
 namespace zibor {
 namespace {
@@ -21,6 +22,7 @@ TEST(StartUpWarmUp, LoadsTheX11PlatformOnlyForAGameOnX11) {
     StartUpWarmUp warmUp(false);
     warmUp.Wait();
     EXPECT_FALSE(Loaded(StartUpWarmUp::kX11PlatformLibrary)) << "nothing of X11 for another platform";
+    EXPECT_EQ(warmUp.TakeDisplayModes(), nullptr);
   }
   StartUpWarmUp warmUp(true);
   warmUp.Wait();
