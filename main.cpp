@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
   // loads after the first frame, not while it is drawn.
   platform.HoldSound();
   zibor::Machine machine(platform, launch.slotFolder);
+  // The warm-up ends here: fontconfig is ready for the fonts, and the display
+  // modes are asked through the connection it opened.
   platform.UseDisplayModes(warmUp.TakeDisplayModes());
   const zibor::Artwork art;
   zibor::MainWindow window(machine, art);

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
+#include <set>
+#include <string>
 
 // The resource file is compiled into a static library; without this call the
 // linker may drop it.
@@ -14,7 +16,10 @@ static void InitFontResources() { Q_INIT_RESOURCE(fonts); }
 namespace zibor {
 namespace {
 
+// Each face once, whichever of the loads below asks for it first.
 void Register(const char* file) {
+  static std::set<std::string> registered;
+  if (!registered.insert(file).second) return;
   InitFontResources();
   const QResource resource(QStringLiteral(":/fonts/") + QString::fromLatin1(file));
   // The fonts are stored as they are: the font database reads them where they
