@@ -16,9 +16,9 @@
 #include "info/ui/paytable_window.h"
 #include "machine/machine.h"
 #include "platform/qt/first_frame_probe.h"
+#include "platform/qt/font_warm_up.h"
 #include "platform/qt/lost_display.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/qt/start_up_warm_up.h"
 #include "platform/qt/termination_signals.h"
 #include "players/ui/options_window.h"
 
@@ -30,7 +30,7 @@ constexpr int kLatestSoundMs = 1000;
 int main(int argc, char** argv) {
   zibor::Launch launch = zibor::PrepareLaunch(argc, argv);
   if (launch.exitNow) return *launch.exitNow;
-  zibor::StartUpWarmUp warmUp(launch.display != nullptr);
+  zibor::FontConfigWarmUp fontConfig;
   QApplication app(argc, argv);
   launch.display.reset();
   QApplication::setStyle(new zibor::GameStyle);  // the application owns it
@@ -46,9 +46,7 @@ int main(int argc, char** argv) {
   // loads after the first frame, not while it is drawn.
   platform.HoldSound();
   zibor::Machine machine(platform, launch.slotFolder);
-  // The warm-up ends here: fontconfig is ready for the fonts, and the display
-  // modes are asked through the connection it opened.
-  platform.UseDisplayModes(warmUp.TakeDisplayModes());
+  fontConfig.Wait();
   const zibor::Artwork art;
   zibor::MainWindow window(machine, art);
   // The secondary windows have no parent: a disabled main window must not disable

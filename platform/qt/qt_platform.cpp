@@ -160,14 +160,7 @@ XrandrDisplay* QtPlatform::Modes() {
     // Only a desktop shown through X has modes to switch; offscreen or on Wayland
     // the game keeps to the screen it is given.
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 && x11->display()) {
-      const std::string shownOn = DisplayString(x11->display());
-      if (openedAhead_ && openedAhead_->DisplayName() == shownOn)
-        modes_ = std::move(openedAhead_);
-      else
-        modes_ = std::make_unique<XrandrDisplay>(shownOn);
-    }
-    openedAhead_.reset();
+    if (x11 && x11->display()) modes_ = std::make_unique<XrandrDisplay>(DisplayString(x11->display()));
   }
   return modes_.get();
 }

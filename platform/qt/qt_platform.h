@@ -35,10 +35,6 @@ class QtPlatform : public QObject, public Platform {
   // (see PulseSoundOutput::Hold): the game holds them until its first frame is up.
   void HoldSound() { sound_.Hold(); }
   void ReleaseSound() { sound_.Release(); }
-  // A display-mode connection opened ahead (by the start-up warm-up): used for
-  // the modes when it leads to the display Qt shows the game on, before any mode
-  // is asked for.
-  void UseDisplayModes(std::unique_ptr<XrandrDisplay> opened) { openedAhead_ = std::move(opened); }
 
   void Pause(int ms) override;
   void Yield() override;
@@ -71,7 +67,6 @@ class QtPlatform : public QObject, public Platform {
   // Display modes of the X server Qt shows the game on; opened at the first call.
   XrandrDisplay* Modes();
   std::unique_ptr<XrandrDisplay> modes_;
-  std::unique_ptr<XrandrDisplay> openedAhead_;
   bool modesOpened_ = false;
   PulseSoundOutput sound_;
 };

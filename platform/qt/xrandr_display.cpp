@@ -42,8 +42,6 @@ XrandrDisplay::XrandrDisplay(const std::string& displayName, std::string watchdo
   if (connection->dpy && xrandr::HasRandr12(connection->dpy)) display_ = std::move(connection);
 }
 
-std::string XrandrDisplay::DisplayName() const { return display_ ? DisplayString(display_->dpy) : std::string(); }
-
 XrandrDisplay::~XrandrDisplay() {
   if (saved_) RestorePlayersMode();
   // Should that have failed, the watchdog gets its try when the link closes.

@@ -36,8 +36,6 @@ class XrandrDisplay {
 
   // Whether an X server with RandR 1.2 is there.
   bool Available() const { return display_ != nullptr; }
-  // The name of the display connected to (empty when none is available).
-  std::string DisplayName() const;
   // The watchdog's process while the game's mode is shown, else 0.
   int WatchdogPid() const { return watchdog_.Pid(); }
 
