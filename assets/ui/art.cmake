@@ -12,7 +12,7 @@ file(GLOB zibor_art_qrc CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.qrc)
 # The fonts are stored unpacked: the font database reads them where they lie.
 set_source_files_properties(${zibor_art_qrc} PROPERTIES AUTORCC_OPTIONS "-no-compress")
 add_library(zibor_art_drawing STATIC ${zibor_art_drawing_sources} ${zibor_art_qrc})
-target_link_libraries(zibor_art_drawing PUBLIC zibor_core Qt6::Gui)
+target_link_libraries(zibor_art_drawing PUBLIC zibor_core Qt6::Gui PkgConfig::FONTCONFIG)
 
 add_executable(zibor_art_baker ${CMAKE_SOURCE_DIR}/assets/art_baker/art_baker_main.cpp)
 target_link_libraries(zibor_art_baker PRIVATE zibor_art_drawing)

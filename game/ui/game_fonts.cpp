@@ -1,34 +1,33 @@
 #include "game/ui/game_fonts.h"
 
-#include <QStringList>
+#include "assets/ui/fonts.h"
 
 namespace zibor {
 namespace {
 
-QFont Make(const QStringList& families, double points, bool bold) {
-  QFont font;
-  font.setFamilies(families);
+// Every text of the main window is the game's own (digits, amounts, fixed
+// words), all in the one font asked for: no fallback fonts are needed, and
+// looking for them would sort every font on the desktop at start.
+QFont Make(const QString& family, double points, bool bold) {
+  QFont font(family);
   font.setPointSizeF(points);
   font.setBold(bold);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
   return font;
 }
-
-const QStringList kComic{QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")};
-const QStringList kArial{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
 
 }  // namespace
 
 QFont GameFont(GameFontRole role) {
   switch (role) {
-    case GameFontRole::Window: return Make(kComic, 8.25, true);
-    case GameFontRole::Coins: return Make(kComic, 14.25, true);
-    case GameFontRole::Dollars: return Make(kArial, 9.75, true);
-    case GameFontRole::SpinsLeft: return Make(kComic, 20.25, true);
-    case GameFontRole::Panel: return Make(kComic, 14.25, true);
-    case GameFontRole::PanelButton: return Make(kComic, 8.25, true);
+    case GameFontRole::Window: return Make(ComicFamily(), 8.25, true);
+    case GameFontRole::Coins: return Make(ComicFamily(), 14.25, true);
+    case GameFontRole::Dollars: return Make(SansFamily(), 9.75, true);
+    case GameFontRole::SpinsLeft: return Make(ComicFamily(), 20.25, true);
+    case GameFontRole::Panel: return Make(ComicFamily(), 14.25, true);
+    case GameFontRole::PanelButton: return Make(ComicFamily(), 8.25, true);
   }
-  return Make(kComic, 8.25, true);
+  return Make(ComicFamily(), 8.25, true);
 }
 
 }  // namespace zibor

@@ -1,7 +1,7 @@
 #pragma once
 // The fonts of the main window. Comic Sans MS and Arial are rarely on Linux;
-// the program ships open look-alikes (Comic Neue, Liberation Sans) and asks for
-// them right after the original names.
+// the program ships open look-alikes (Comic Neue, Liberation Sans) and uses
+// them where the desktop lacks the originals. Needs LoadGameFonts first.
 
 #include <QFont>
 

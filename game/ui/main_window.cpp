@@ -1,12 +1,14 @@
 #include "game/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
 
 #include "game/ui/game_fonts.h"
 #include "machine/ui/twips.h"
+#include "platform/qt/first_frame_probe.h"
 #include "platform/qt/frame_handover.h"
 
 namespace zibor {
@@ -15,7 +17,6 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setObjectName(QStringLiteral("zibor"));
   MarkFrameHandover(*this);
   setFont(GameFont(GameFontRole::Window));
-  setWindowIcon(art.AppIcon());
   // The cabinet stands at the top left of a stage of its darkest lacquer,
   // which shows once the screen-size buttons have widened the window.
   auto* stage = new QWidget(this);
@@ -26,6 +27,15 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   view_ = new MainView(machine, art, stage);
   setCentralWidget(stage);
   view_->SetCommandHandler([this](MainCommand c) { RunCommand(c); });
+  // The icon is for the desktop's task bar and switcher, not for the cabinet's
+  // first frame: converting its pictures for the X server waits until that frame
+  // is up.
+  OnFirstFrame(view_, -1, [this, &art] { setWindowIcon(art.AppIcon()); });
+
+  // The menu stays in the window whatever the desktop offers: the form's size
+  // counts it, and asking the desktop for a global menu bar costs a session-bus
+  // connection before the first frame.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
   struct MenuItem {
     const char* caption;
