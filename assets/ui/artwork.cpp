@@ -44,8 +44,9 @@ const QPixmap& Artwork::SymbolPicture(Symbol s) const {
 }
 
 const QPixmap& Artwork::Numbered(NumberedPictures& found, int number, QString (*name)(int)) const {
-  const QPixmap*& slot = found[static_cast<std::size_t>(Clamped(number, static_cast<int>(found.size()) - 1))];
-  if (slot == nullptr) slot = &Picture(name(Clamped(number, static_cast<int>(found.size()) - 1)));
+  const int n = Clamped(number, static_cast<int>(found.size()) - 1);
+  const QPixmap*& slot = found[static_cast<std::size_t>(n)];
+  if (slot == nullptr) slot = &Picture(name(n));
   return *slot;
 }
 

@@ -29,9 +29,12 @@ class FirstFrameProbe : public QObject {
   }
 
  private:
+  // Once reported, the probe leaves the widget: it sees none of its later events.
   void Report() {
     if (!then_) return;
     std::exchange(then_, nullptr)();
+    parent()->removeEventFilter(this);
+    deleteLater();
   }
   std::function<void()> then_;
   bool painting_ = false;

@@ -12,20 +12,12 @@
 #include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
 #include "players/preferences.h"
-#include "tests/ui/support/shared_artwork.h"
-#include "tests/support/temp_dir.h"
+#include "tests/ui/support/machine_test.h"
 
 namespace zibor {
 namespace {
 
-class MainWindowSize : public ::testing::Test {
- protected:
-
-  const Artwork& art_ = ui_test::SharedArtwork();
-  testing::TempDir dir;
-  VirtualPlatform platform;
-  Machine m{platform, dir.path()};
-};
+class MainWindowSize : public ui_test::MachineTest {};
 
 
 TEST_F(MainWindowSize, EachScreenSizeButtonResizesTheWindowTo9765By7365Twips) {

@@ -10,19 +10,12 @@
 #include "game/ui/main_window.h"
 #include "machine/machine.h"
 #include "platform/virtual/virtual_platform.h"
-#include "tests/support/temp_dir.h"
-#include "tests/ui/support/shared_artwork.h"
+#include "tests/ui/support/machine_test.h"
 
 namespace zibor {
 namespace {
 
-class MainWindowStart : public ::testing::Test {
- protected:
-  const Artwork& art_ = ui_test::SharedArtwork();
-  testing::TempDir dir;
-  VirtualPlatform platform;
-  Machine m{platform, dir.path()};
-};
+class MainWindowStart : public ui_test::MachineTest {};
 
 TEST_F(MainWindowStart, TheIconComesOnceTheFirstFrameIsUp) {
   MainWindow window(m, art_);

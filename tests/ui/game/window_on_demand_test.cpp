@@ -12,8 +12,7 @@
 #include "platform/virtual/virtual_platform.h"
 #include "players/options_commands.h"
 #include "players/ui/options_window.h"
-#include "tests/ui/support/shared_artwork.h"
-#include "tests/support/temp_dir.h"
+#include "tests/ui/support/machine_test.h"
 
 namespace zibor {
 namespace {
@@ -26,7 +25,7 @@ std::vector<QWidget*> WindowsTitled(const char* title) {
   return found;
 }
 
-class WindowOnDemandView : public ::testing::Test {
+class WindowOnDemandView : public ui_test::MachineTest {
  protected:
   void SetUp() override {
     main.AddCompanion([this] { options.Sync(); });
@@ -35,10 +34,6 @@ class WindowOnDemandView : public ::testing::Test {
     main.Sync();
   }
 
-  const Artwork& art_ = ui_test::SharedArtwork();
-  testing::TempDir dir;
-  VirtualPlatform platform;
-  Machine m{platform, dir.path()};
   MainWindow main{m, art_};
   WindowOnDemand<OptionsWindow> options{m.frmziboroptions.window, m, art_};
 };

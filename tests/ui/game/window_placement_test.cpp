@@ -12,13 +12,12 @@
 #include "players/options_commands.h"
 #include "players/preferences.h"
 #include "players/ui/options_window.h"
-#include "tests/ui/support/shared_artwork.h"
-#include "tests/support/temp_dir.h"
+#include "tests/ui/support/machine_test.h"
 
 namespace zibor {
 namespace {
 
-class WindowPlacementView : public ::testing::Test {
+class WindowPlacementView : public ui_test::MachineTest {
  protected:
   void SetUp() override {
     main.AddCompanion([this] { options.Sync(); });
@@ -28,10 +27,6 @@ class WindowPlacementView : public ::testing::Test {
     ASSERT_TRUE(main.isVisible());
   }
 
-  const Artwork& art_ = ui_test::SharedArtwork();
-  testing::TempDir dir;
-  VirtualPlatform platform;
-  Machine m{platform, dir.path()};
   MainWindow main{m, art_};
   OptionsWindow options{m, art_};
 };

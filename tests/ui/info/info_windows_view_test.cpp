@@ -11,23 +11,18 @@
 #include "info/ui/about_window.h"
 #include "info/ui/paytable_window.h"
 #include "platform/virtual/virtual_platform.h"
-#include "tests/ui/support/shared_artwork.h"
-#include "tests/support/temp_dir.h"
+#include "tests/ui/support/machine_test.h"
 
 namespace zibor {
 namespace {
 
-class InfoWindowsView : public ::testing::Test {
+class InfoWindowsView : public ui_test::MachineTest {
  protected:
   void Sync() {
     about.Sync();
     paytable.Sync();
   }
 
-  const Artwork& art_ = ui_test::SharedArtwork();
-  testing::TempDir dir;
-  VirtualPlatform platform;
-  Machine m{platform, dir.path()};
   AboutWindow about{m, art_};
   PaytableWindow paytable{m, art_};
 };

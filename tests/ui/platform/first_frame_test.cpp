@@ -52,6 +52,9 @@ TEST(FirstFrame, RunsOnceJustAfterTheFirstPaint) {
   widget.update();
   HandleEventsUntil([&] { return widget.paints > 1; }, 2000);
   EXPECT_EQ(calls, 1) << "later frames do not run it again";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(widget.findChildren<QObject*>(Qt::FindDirectChildrenOnly).isEmpty())
+      << "the watch is gone: later events of the widget pass no filter of it";
 }
 
 TEST(FirstFrame, RunsAtTheLatestMomentWhenNoFrameComes) {

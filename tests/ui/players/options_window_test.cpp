@@ -14,15 +14,13 @@
 #include "machine/option_group.h"
 #include "platform/virtual/virtual_platform.h"
 #include "players/options_commands.h"
-#include "tests/ui/support/shared_artwork.h"
-#include "tests/support/temp_dir.h"
+#include "tests/ui/support/machine_test.h"
 
 namespace zibor {
 namespace {
 
-class OptionsWindowView : public ::testing::Test {
+class OptionsWindowView : public ui_test::MachineTest {
  protected:
-
   void Click(QAbstractButton& button) {
     const QPointF at(button.width() / 2.0, button.height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -42,10 +40,6 @@ class OptionsWindowView : public ::testing::Test {
     return texts;
   }
 
-  const Artwork& art_ = ui_test::SharedArtwork();
-  testing::TempDir dir;
-  VirtualPlatform platform;
-  Machine m{platform, dir.path()};
   OptionsWindow window{m, art_};
 };
 
