@@ -16,8 +16,10 @@
 #include "info/ui/paytable_window.h"
 #include "machine/machine.h"
 #include "platform/qt/first_frame_probe.h"
+#include "platform/qt/focus_return.h"
 #include "platform/qt/font_warm_up.h"
 #include "platform/qt/lost_display.h"
+#include "platform/qt/pixel_scale.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/termination_signals.h"
 #include "players/ui/options_window.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   zibor::Launch launch = zibor::PrepareLaunch(argc, argv);
   if (launch.exitNow) return *launch.exitNow;
   zibor::FontConfigWarmUp fontConfig;
+  // The cabinet fits the 800 x 600 screen only at one device pixel per pixel.
+  zibor::KeepOnePixelPerPixel();
   QApplication app(argc, argv);
   launch.display.reset();
   QApplication::setStyle(new zibor::GameStyle);  // the application owns it
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
   window.AddCompanion([&options] { options.Sync(); });
   window.AddCompanion([&paytable] { paytable.Sync(); });
   window.AddCompanion([&about] { about.Sync(); });
+  zibor::KeepFocusOffDisabledWindows();
   platform.SetRedrawHook([&window] { window.Sync(); });
   zibor::WatchFirstFrame(&window.View());
   zibor::OnFirstFrame(&window.View(), kLatestSoundMs, [&platform] { platform.ReleaseSound(); });

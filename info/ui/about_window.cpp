@@ -9,6 +9,7 @@
 #include "machine/info_layout.h"
 #include "machine/ui/dialog_fonts.h"
 #include "machine/ui/twips.h"
+#include "platform/qt/frame_place.h"
 
 namespace zibor {
 
@@ -58,7 +59,7 @@ void AboutWindow::Sync() {
   lblTitle_->setVisible(a.lblTitle.visible);
   lblDescription_->setVisible(a.lblDescription.visible);
   if (a.window.visible && !isVisible()) {
-    move(Px(a.window.left), Px(a.window.top));
+    PlaceFrame(this, QPoint(Px(a.window.left), Px(a.window.top)));
     show();
     raise();
     activateWindow();

@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
 
+#include "assets/ui/art_palette.h"
 #include "info/info_windows.h"
 #include "machine/info_forms.h"
 #include "machine/info_layout.h"
 #include "machine/ui/dialog_fonts.h"
 #include "machine/ui/twips.h"
+#include "platform/qt/frame_place.h"
 
 namespace zibor {
 namespace {
@@ -43,18 +47,38 @@ PaytableWindow::PaytableWindow(Machine& machine, const Artwork& art) : m_(machin
   setFont(SansSerifFont(8.25, false));
   resize(Px(kPaytableClientWidth), Px(kPaytableClientHeight));
 
+  // Beyond the picture, a window sized larger than it shows the picture's own
+  // dark lacquer, not the desktop's grey.
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, palette::kWineDark);
+  setPalette(ground);
+  setAutoFillBackground(true);
+
   auto* image1 = new QLabel(this);
   image1->setObjectName(QStringLiteral("Image1"));
   image1->setGeometry(PxRect(kImage1));
   image1->setFrameStyle(QFrame::Box | QFrame::Plain);
   image1->setScaledContents(true);
   image1->setPixmap(art.PaytablePicture());
+  image1_ = image1;
 
   auto* close = new PlaqueButton(QString::fromUtf8(kBtnunloadpaysCaption), art, this);
   close->setObjectName(QStringLiteral("btnunloadpays"));
   close->setGeometry(PxRect(kBtnunloadpays));
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, [this] { OnInfoCommand(m_, InfoCommand::btnunloadpays); });
+  close_ = close;
+}
+
+// The picture keeps its size and stands in the middle of a window sized larger
+// than it; in a window smaller than it, at the top-left corner as laid out. The
+// close button stays on the picture's top-right corner.
+void PaytableWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QRect picture = PxRect(kImage1);
+  const QPoint offset(std::max(0, (width() - picture.width()) / 2), std::max(0, (height() - picture.height()) / 2));
+  image1_->move(picture.topLeft() + offset);
+  close_->move(PxRect(kBtnunloadpays).topLeft() + offset);
 }
 
 void PaytableWindow::Sync() {
@@ -65,7 +89,7 @@ void PaytableWindow::Sync() {
     // Loaded afresh each time: its normal size, at its place.
     setWindowState(Qt::WindowNoState);
     resize(Px(kPaytableClientWidth), Px(kPaytableClientHeight));
-    move(Px(w.left), Px(w.top));
+    PlaceFrame(this, QPoint(Px(w.left), Px(w.top)));
     show();
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
-// The paytable window `ziborpays`: the pay-table picture stretched over the
-// window, with its close button over the picture's top-right corner.
+// The paytable window `ziborpays`: the pay-table picture, with its close button
+// over the picture's top-right corner; sized larger by the player, the window
+// shows the picture in its middle on the picture's own dark ground.
 
 #include <QWidget>
 
@@ -16,9 +17,12 @@ class PaytableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   Machine& m_;
+  QWidget* image1_ = nullptr;
+  QWidget* close_ = nullptr;
 };
 
 }  // namespace zibor

@@ -41,7 +41,10 @@ pa_simple* Connect(const PulseLibrary& pulse) {
   attr.minreq = BytesFor(PulseSoundOutput::kChunkMs);
   attr.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  return pulse.simpleNew(nullptr, "Slot Zibor", PA_STREAM_PLAYBACK, nullptr, "game sounds", &format, nullptr, &attr, &error);
+  pa_simple* stream =
+      pulse.simpleNew(nullptr, "Slot Zibor", PA_STREAM_PLAYBACK, nullptr, "game sounds", &format, nullptr, &attr, &error);
+  if (stream == nullptr) SayPlayingSilently("no sound server answers");
+  return stream;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -17,8 +18,10 @@
 #include <X11/Xlib.h>
 
 #include "platform/qt/desktop_dpi.h"
+#include "platform/qt/focus_return.h"
 #include "platform/qt/frame_handover.h"
 #include "platform/qt/lost_display.h"
+#include "platform/qt/pixel_scale.h"
 #include "platform/qt/termination_signals.h"
 
 // The waves are compiled into the ui library; the resources of a static library
@@ -134,10 +137,11 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   // The game separates lines with carriage returns; Qt breaks lines on line feeds.
   QString shown = QString::fromStdString(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  // A disabled window (the main window while a secondary one is open) would
-  // disable the box with it: such a box stands on its own.
-  QWidget* owner = QApplication::activeWindow();
-  if (owner != nullptr && !owner->isEnabled()) owner = nullptr;
+  // The box stands over the window it was opened from, which has the focus
+  // back once it closes. Never over a disabled window (the main window while a
+  // secondary one is open), which would disable the box with it.
+  QWidget* owner = MessageOwner();
+  const FocusReturn focusBack(owner);
   QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                   QString::fromStdString(title), shown, QMessageBox::Ok, owner);
   // A signal or the display going away while the box waits closes it, so the
@@ -152,7 +156,10 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   box.exec();
 }
 
-int QtPlatform::DesktopDpi() { return DesktopLogicalDpi(); }
+int QtPlatform::DesktopDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return EffectiveDesktopDpi(DesktopLogicalDpi(), screen ? screen->devicePixelRatio() : 1.0);
+}
 
 XrandrDisplay* QtPlatform::Modes() {
   if (!modesOpened_) {

@@ -8,6 +8,7 @@
 #include "machine/options_layout.h"
 #include "machine/ui/dialog_fonts.h"
 #include "machine/ui/twips.h"
+#include "platform/qt/frame_place.h"
 #include "players/options_commands.h"
 #include "players/ui/caption_frame.h"
 
@@ -154,7 +155,7 @@ void OptionsWindow::Sync() {
   const bool placed = f.window.placements != placementsSeen_;
   placementsSeen_ = f.window.placements;
   if (f.window.visible && !isVisible()) {
-    move(place);
+    PlaceFrame(this, place);
     show();
     raise();
     activateWindow();

@@ -3,7 +3,6 @@
 // elsewhere it stays there while the game is played.
 
 #include <gtest/gtest.h>
-#include <X11/Xatom.h>
 
 #include <chrono>
 #include <string>
@@ -12,6 +11,7 @@
 #include "tests/e2e/support/child_process.h"
 #include "tests/e2e/support/game_window.h"
 #include "tests/e2e/support/run_program.h"
+#include "tests/e2e/support/window_manager.h"
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
@@ -25,31 +25,14 @@ using namespace std::chrono_literals;
 using zibor::testing::ReadBytes;
 using zibor::testing::TempDir;
 
-// A window manager says it runs through this property of the root window.
-bool WindowManagerRuns(XConnection& conn) {
-  ::Display* d = conn.Raw();
-  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format,
-                                        &items, &after, &data) == Success &&
-                     items == 1;
-  if (data) XFree(data);
-  return found;
-}
-
 TEST(WindowManagerE2eTest, AMovedMainWindowStaysWhereThePlayerPutIt) {
   TempDir dir;
   Xvfb x("1024x768x24");
   ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
   XConnection conn(x.Display());
   ASSERT_TRUE(conn.Open());
-  ChildProcess openbox({"openbox", "--sm-disable"}, dir.path(),
-                       {"DISPLAY=" + x.Display(), "HOME=" + dir.path().string(),
-                        "XDG_CONFIG_HOME=" + (dir / "config").string()});
-  ASSERT_TRUE(WaitUntil([&] { return WindowManagerRuns(conn); }, 20s)) << "openbox did not start";
+  Openbox openbox(x.Display(), dir.path());
+  ASSERT_TRUE(openbox.Ready(conn)) << "openbox did not start";
 
   ChildProcess game({ZIBOR_EXECUTABLE}, dir.path(),
                     {"DISPLAY=" + x.Display(), "XDG_RUNTIME_DIR=" + dir.path().string(),

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "machine/main_layout.h"
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_windows.h"
 
@@ -14,7 +15,11 @@ namespace zibor::e2e {
 // Where the top-left corner of the window's own area is on the screen.
 std::optional<ScreenPoint> WindowOrigin(XConnection& conn, Window window);
 
-// The middle of the coin button (under the menu bar, which the window adds on top).
+// The middle of a control of the main window laid out at `control` (under the
+// menu bar, which the window adds on top).
+std::optional<ScreenPoint> ControlCentre(XConnection& conn, Window window, const TwipsRect& control);
+
+// The middle of the coin button.
 std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window);
 
 // A left click at the coin button, sent straight to the window. For an X server
