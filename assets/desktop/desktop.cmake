@@ -37,8 +37,13 @@ install(TARGETS zibor-display-watchdog RUNTIME DESTINATION ${ZIBOR_HELPER_DIR})
 file(RELATIVE_PATH zibor_helper_from_program /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ZIBOR_HELPER_DIR})
 target_compile_definitions(zibor_ui PRIVATE ZIBOR_WATCHDOG_FROM_PROGRAM="${zibor_helper_from_program}")
 
-install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/${ZIBOR_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry starts the program by its full path under the prefix it is
+# installed to (install_menu_entry.cmake); the package moves it to /usr/games.
+install(CODE "set(ZIBOR_ENTRY_SOURCE \"${CMAKE_SOURCE_DIR}/assets/desktop/${ZIBOR_APP_ID}.desktop\")
+set(ZIBOR_ENTRY_STAGE \"${CMAKE_BINARY_DIR}/installed-entry\")
+set(ZIBOR_ENTRY_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+set(ZIBOR_PROGRAM_DIR \"${CMAKE_INSTALL_BINDIR}\")")
+install(SCRIPT ${CMAKE_SOURCE_DIR}/assets/desktop/install_menu_entry.cmake)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/${ZIBOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${zibor_icons_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -131,11 +131,12 @@ TEST_F(InstallE2eTest, StartedFromAHomeFolderThePlayersLiveUnderLocalShare) {
   ASSERT_TRUE(x.Running()) << x.Failure();
   ASSERT_EQ(QueryShownMode(x.Name()).value_or(zibor::testing::ShownMode{}), Shown(1024, 768));
   TempDir home;
-  // As the menu entry starts it: its command from the PATH, in the home folder.
+  // As the menu entry starts it: its command, by its full path, in the home
+  // folder, with a PATH that does not hold the prefix (root's session's).
   const std::string command = MenuCommand(Installed(std::string("share/applications/") + kAppId + ".desktop"));
-  ASSERT_EQ(command, "zibor");
+  ASSERT_EQ(command, Installed("bin/zibor").string());
   ChildProcess game({command}, home.path(),
-                    {"PATH=" + Installed("bin").string() + ":/usr/bin:/bin", "HOME=" + home.path().string(),
+                    {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "HOME=" + home.path().string(),
                      "DISPLAY=" + x.Name(), "XDG_RUNTIME_DIR=" + home.path().string(), "XDG_DATA_HOME=",
                      "QT_QPA_PLATFORM=", "PULSE_SERVER=unix:/nonexistent"});
   XConnection conn(x.Name());

@@ -1,11 +1,15 @@
 // The Debian package as the build makes it (tools/dev package): lintian finds no
-// error in it, it holds the game where a Debian desktop looks for it, and it
-// installs into this machine and out again without a trace.
+// error in it, it holds the game where a Debian desktop looks for it, its
+// relations name the libraries the game opens at run time, its menu entry starts
+// the game with any PATH, and it installs into this machine and out again
+// without a trace.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/e2e/support/run_program.h"
@@ -19,6 +23,7 @@ using namespace std::chrono_literals;
 using zibor::testing::TempDir;
 
 constexpr const char* kPackage = "slot-zibor";
+constexpr const char* kRuntimeLibrariesCheck = ZIBOR_SOURCE_DIR "/tools/package/check_runtime_libraries.sh";
 
 bool PackageInstalled() {
   const ProgramRun query = RunProgram({"dpkg-query", "-W", "-f=${Status}", kPackage}, "/");
@@ -29,6 +34,60 @@ bool PackageInstalled() {
 struct Purge {
   ~Purge() { RunProgram({"dpkg", "--purge", kPackage}, "/", {{"DEBIAN_FRONTEND=noninteractive"}, {}}, 120s); }
 };
+
+// Whether a Depends field names `package` as a relation of its own (not as
+// part of another name, as libpulse0 is not of libpulse0-dev).
+bool DependsOn(const std::string& fields, const std::string& package) {
+  for (std::size_t at = fields.find(package); at != std::string::npos; at = fields.find(package, at + 1)) {
+    const char before = at == 0 ? ' ' : fields[at - 1];
+    const char after = at + package.size() < fields.size() ? fields[at + package.size()] : '\n';
+    if ((before == ' ' || before == ',' || before == '|') && (after == ' ' || after == ',' || after == '\n' ||
+                                                              after == '(' || after == ':'))
+      return true;
+  }
+  return false;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The command of a menu entry (its Exec key).
+std::string MenuCommand(const fs::path& entry) {
+  std::ifstream in(entry);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Exec=", 0) == 0) return line.substr(5);
+  return {};
+}
+
+// A package made of the game's own files whose relations leave out the sound
+// library: the check names what is missing and fails.
+TEST(PackageE2eTest, TheRuntimeLibraryCheckFailsWhenTheSoundLibraryIsNotARelation) {
+  TempDir out;
+  const fs::path root = out / "root";
+  fs::create_directories(root / "DEBIAN");
+  fs::create_directories(root / "usr/games");
+  fs::copy_file(ZIBOR_EXECUTABLE, root / "usr/games/zibor");
+  {
+    std::ofstream control(root / "DEBIAN/control");
+    control << "Package: slot-zibor-check\nVersion: 1\nArchitecture: all\nMaintainer: Test <test@example.org>\n"
+               "Depends: libc6, libqt6widgets6\nRecommends: pulseaudio\nDescription: relations check\n test\n";
+  }
+  const fs::path deb = out / "check.deb";
+  const ProgramRun build = RunProgram(
+      {"dpkg-deb", "--root-owner-group", "-Zgzip", "-z1", "-b", root.string(), deb.string()}, out.path(), {}, 120s);
+  ASSERT_TRUE(build.exited && build.exitCode == 0) << build.out << build.err;
+
+  const ProgramRun check = RunProgram({kRuntimeLibrariesCheck, deb.string()}, out.path(), {}, 120s);
+  EXPECT_TRUE(check.exited && check.exitCode == 1) << check.out << check.err;
+  EXPECT_NE(check.err.find("/usr/games/zibor opens libpulse-simple.so.0, but no relation names its package (libpulse0)"),
+            std::string::npos)
+      << check.err;
+
+  const ProgramRun wrongUse = RunProgram({kRuntimeLibrariesCheck, (out / "none.deb").string()}, out.path());
+  EXPECT_TRUE(wrongUse.exited && wrongUse.exitCode == 2) << wrongUse.err;
+}
 
 TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
   TempDir out;
@@ -49,7 +108,22 @@ TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
   const ProgramRun fields = RunProgram({"dpkg-deb", "--field", deb.string(), "Depends", "Section"}, out.path());
   ASSERT_TRUE(fields.exited && fields.exitCode == 0) << fields.err;
   EXPECT_NE(fields.out.find("libqt6widgets6"), std::string::npos) << "dependencies come from the linked libraries";
+  EXPECT_TRUE(DependsOn(fields.out, "libpulse0")) << "the sound library opened at run time: " << fields.out;
+  EXPECT_TRUE(DependsOn(fields.out, "qt6-qpa-plugins")) << "Qt's X11 platform plug-in: " << fields.out;
   EXPECT_NE(fields.out.find("Section: games"), std::string::npos) << fields.out;
+
+  // The menu entry starts the program where the package puts it, with any PATH.
+  const fs::path unpacked = out / "unpacked";
+  const ProgramRun unpack = RunProgram({"dpkg-deb", "-x", deb.string(), unpacked.string()}, out.path());
+  ASSERT_TRUE(unpack.exited && unpack.exitCode == 0) << unpack.err;
+  const std::string entry = ReadText(unpacked / "usr/share/applications/example.slot_zibor.Zibor.desktop");
+  EXPECT_NE(entry.find("\nExec=/usr/games/zibor\n"), std::string::npos) << entry;
+
+  // The libraries the program opens at run time are in the package's relations.
+  const ProgramRun check = RunProgram({kRuntimeLibrariesCheck, deb.string()}, out.path(), {}, 120s);
+  EXPECT_TRUE(check.exited && check.exitCode == 0) << check.out << check.err;
+  EXPECT_NE(check.out.find("opens libpulse-simple.so.0: package libpulse0 is in the relations"), std::string::npos)
+      << check.out << check.err;
 
   const ProgramRun contents = RunProgram({"dpkg-deb", "--contents", deb.string()}, out.path());
   ASSERT_TRUE(contents.exited && contents.exitCode == 0) << contents.err;
@@ -72,9 +146,15 @@ TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
   const ProgramRun version = RunProgram({"/usr/games/zibor", "--version"}, out.path());
   EXPECT_TRUE(version.exited && version.exitCode == 0) << version.err;
   EXPECT_EQ(version.out, std::string("zibor (Slot Zibor) ") + ZIBOR_VERSION + "\n");
-  const ProgramRun entry =
+  const ProgramRun valid =
       RunProgram({"desktop-file-validate", "/usr/share/applications/example.slot_zibor.Zibor.desktop"}, "/");
-  EXPECT_TRUE(entry.exited && entry.exitCode == 0) << entry.out << entry.err;
+  EXPECT_TRUE(valid.exited && valid.exitCode == 0) << valid.out << valid.err;
+  // The menu entry's command as root's session runs it: /usr/games is not on its PATH.
+  const ProgramRun fromMenu = RunProgram({MenuCommand("/usr/share/applications/example.slot_zibor.Zibor.desktop"),
+                                          "--version"},
+                                         out.path(), {{"PATH=/usr/sbin:/usr/bin:/sbin:/bin"}, {}});
+  EXPECT_TRUE(fromMenu.exited && fromMenu.exitCode == 0) << fromMenu.err;
+  EXPECT_EQ(fromMenu.out, std::string("zibor (Slot Zibor) ") + ZIBOR_VERSION + "\n");
 
   const ProgramRun purged = RunProgram({"dpkg", "--purge", kPackage}, "/", {{"DEBIAN_FRONTEND=noninteractive"}, {}}, 120s);
   ASSERT_TRUE(purged.exited && purged.exitCode == 0) << purged.out << purged.err;

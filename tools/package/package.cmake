@@ -1,5 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build folder (tools/dev package).
-# Its dependencies are found from the libraries the programs link.
+# Its dependencies are found from the libraries the programs link, and named
+# below for the libraries they open at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME slot-zibor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -19,6 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://slot-zibor.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the linked libraries do not show: the sound library the game opens at its
+# first sound (libpulse-simple.so.0), and Qt's X11 platform plug-in, without
+# which no window opens. tools/package/check_runtime_libraries.sh holds the
+# first half of this list to the program's own dlopen calls.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, qt6-qpa-plugins")
 set(CPACK_THREADS 2)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/tools/package/games_dir.cmake)
 
