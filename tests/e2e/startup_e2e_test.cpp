@@ -36,9 +36,12 @@ class StartupE2eTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(x.Ready()) << "Xvfb did not start"; }
 
   ChildProcess StartGame(const std::vector<std::string>& extraEnvironment = {}) {
+    // No session bus: where dbus-launch is installed, Qt's accessibility would
+    // start one, which leaves its folder in the runtime folder (the test's).
     std::vector<std::string> environment = {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
                                             "XDG_RUNTIME_DIR=" + dir.path().string(),
-                                            "PULSE_SERVER=unix:/nonexistent"};
+                                            "PULSE_SERVER=unix:/nonexistent",
+                                            "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"};
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     return ChildProcess({ZIBOR_EXECUTABLE}, dir.path(), environment);
   }
@@ -100,7 +103,6 @@ TEST_F(StartupE2eTest, LargeFontsAreRefusedWithoutTouchingAnyFile) {
   conn.RequestClose(box->window);
   ASSERT_TRUE(game.WaitForExit(10s)) << "the game must end when the message is closed";
   EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no slot file may be created";
-  for (const auto& e : std::filesystem::directory_iterator(dir.path())) ADD_FAILURE() << e.path();
 }
 
 // No sound server: the game plays on, silently, and says so once on standard
