@@ -20,7 +20,7 @@ dpkg-deb -x "$deb" "$unpacked"
 
 # The names of the packages in the relations, without versions, architectures or alternatives' bars.
 relations="$(dpkg-deb --field "$deb" Pre-Depends Depends Recommends |
-  sed -e 's/^[A-Za-z-]*://' | tr ',|' '\n\n' | sed -e 's/[(\[].*//' -e 's/:.*//' -e 's/[[:space:]]//g' |
+  sed -e 's/^[A-Za-z-]*://' | tr ',|' '\n' | sed -e 's/[(\[].*//' -e 's/:.*//' -e 's/[[:space:]]//g' |
   grep -v '^$' | sort -u)"
 
 status=0
@@ -33,8 +33,9 @@ while IFS= read -r -d '' file; do
   for library in $opened; do
     checked=$((checked + 1))
     program="${file#"$unpacked"}"
-    holders="$(dpkg -S "*/$library" 2>/dev/null | sed -n 's/^\([^:]*\)\(:[^:]*\)\?: .*/\1/p' | tr ', ' '\n\n' |
-      grep -v '^$' | sort -u || true)"
+    # "package:arch, other:arch: /path/to/library", one line per file found.
+    holders="$(dpkg -S "*/$library" 2>/dev/null | sed -n 's/: \/.*//p' | tr ',' '\n' |
+      sed -e 's/:.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u || true)"
     if [ -z "$holders" ]; then
       echo "$program opens $library, which no installed package holds: its package cannot be told" >&2
       status=1
@@ -43,7 +44,7 @@ while IFS= read -r -d '' file; do
     if found="$(comm -12 <(printf '%s\n' "$holders") <(printf '%s\n' "$relations") | head -n1)" && [ -n "$found" ]; then
       echo "$program opens $library: package $found is in the relations"
     else
-      echo "$program opens $library, but no relation names its package ($(echo $holders | tr ' ' ','))" >&2
+      echo "$program opens $library, but no relation names its package ($(printf '%s\n' "$holders" | paste -sd, -))" >&2
       status=1
     fi
   done
