@@ -105,7 +105,7 @@ TEST(LoudnessMeter, FindsPeaksBetweenTheSamples) {
   EXPECT_NEAR(loudness::TruePeakDb(s), 20.0 * std::log10(0.5), 0.2);
 }
 
-TEST(WaveMix, IsLevelledByRole) {
+TEST(TheMix, IsLevelledByRole) {
   std::vector<double> small = LufsOfRole(Role::SmallWin);
   ASSERT_EQ(small.size(), 6U);
   std::sort(small.begin(), small.end());
@@ -129,7 +129,7 @@ TEST(WaveMix, IsLevelledByRole) {
   }
 }
 
-TEST(WaveMix, EveryWaveIsAtItsLoudnessWithItsTruePeakClearOfFullScale) {
+TEST(TheMix, EveryWaveIsAtItsLoudnessWithItsTruePeakClearOfFullScale) {
   for (const auto& entry : loudness::kMix) {
     const auto& m = Measured().at(entry.resource);
     EXPECT_NEAR(m.lufs, entry.targetLufs, 0.5) << entry.name;
@@ -154,7 +154,7 @@ double ShareBetween(const std::vector<double>& s, double rate, double low, doubl
   return all > 0.0 ? inside / all : 0.0;
 }
 
-TEST(WaveMix, TheRefusedBetSoundsWhereSmallLoudspeakersPlay) {
+TEST(TheMix, TheRefusedBetSoundsWhereSmallLoudspeakersPlay) {
   const auto bytes = ReadWave(107);
   const auto wave = ParseWaveImage(bytes);
   ASSERT_TRUE(wave.has_value());
