@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/qt/pulse_sound_output.h"
@@ -109,6 +110,28 @@ TEST_P(EachGameSound, IsHeardToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(TheNineteen, EachGameSound, ::testing::Range(101, 120),
                          [](const auto& info) { return "RESOURCE_ID_" + std::to_string(info.param); });
+
+// A sound asked for at any moment after the last one was stopped, whether the
+// stream is still kept or was let go meanwhile, is heard from its first sample:
+// the output connects again at once (only a failed connection waits).
+TEST_F(RecordedSound, ASoundAfterAStopIsHeardFromItsStart) {
+  const auto& first = waves_.emplace_back(Tones(44100, 1.0, {{440.0, 0.5}}));
+  const auto& second = waves_.emplace_back(Tones(44100, 0.3, {{660.0, 0.5}}));
+  const std::vector<double> expected = AsRecorded(second);
+  for (const int afterMs : {350, 450, 900, 1500, 2600}) {
+    output_.Play(first, false);
+    recorder_.Wait(0.05);
+    output_.Stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+    const std::vector<double> heard = PlayAndRecord(second, 0.8);
+    const auto got = AudibleSpan(heard, 0.01);
+    ASSERT_TRUE(got.has_value()) << afterMs << " ms after the stop: never heard";
+    EXPECT_GE(got->length(), expected.size() - 100) << afterMs << " ms after the stop";
+    // Its first 20 ms are all there.
+    EXPECT_NEAR(testing::Energy(heard, got->first, got->first + 882) / testing::Energy(expected, 0, 882), 1.0, 0.1)
+        << afterMs << " ms after the stop";
+  }
+}
 
 // A loud tone cut by a quieter one, and by a stop, at many points of its cycle:
 // nowhere in the recording is there a step from one sample to the next larger

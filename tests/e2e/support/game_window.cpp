@@ -6,13 +6,16 @@ namespace zibor::e2e {
 
 std::optional<ScreenPoint> WindowOrigin(XConnection& conn, Window window) { return OnScreen(conn, window, 0, 0); }
 
-std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window) {
+std::optional<ScreenPoint> ControlCentre(XConnection& conn, Window window, int left, int top, int width, int height) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(conn.Raw(), window, &attributes)) return std::nullopt;
   const int viewTop = attributes.height - ToPixels(kMainWindowHeight);
   if (viewTop < 0) return std::nullopt;
-  return OnScreen(conn, window, ToPixels(kCOINSIN.left + kCOINSIN.width / 2),
-                  viewTop + ToPixels(kCOINSIN.top + kCOINSIN.height / 2));
+  return OnScreen(conn, window, ToPixels(left + width / 2), viewTop + ToPixels(top + height / 2));
+}
+
+std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window) {
+  return ControlCentre(conn, window, kCOINSIN.left, kCOINSIN.top, kCOINSIN.width, kCOINSIN.height);
 }
 
 bool SendCoinClick(XConnection& conn, Window window) {

@@ -14,7 +14,11 @@ namespace zibor::e2e {
 // Where the top-left corner of the window's own area is on the screen.
 std::optional<ScreenPoint> WindowOrigin(XConnection& conn, Window window);
 
-// The middle of the coin button (under the menu bar, which the window adds on top).
+// The middle of a control of the main view, given in twips of the view (under
+// the menu bar, which the window adds on top), on the screen.
+std::optional<ScreenPoint> ControlCentre(XConnection& conn, Window window, int left, int top, int width, int height);
+
+// The middle of the coin button.
 std::optional<ScreenPoint> CoinButton(XConnection& conn, Window window);
 
 // A left click at the coin button, sent straight to the window. For an X server
