@@ -5,8 +5,15 @@
 # Sets ZIBOR_WAVE_DIR (where the waves are written), ZIBOR_GENERATED_QRC (the
 # resource list for them) and ZIBOR_GENERATED_TARGETS (the target that makes them).
 
+# The loudness meter the generator levels the waves with, and the tests and
+# the report measure them with.
+add_library(zibor_loudness STATIC ${CMAKE_CURRENT_LIST_DIR}/loudness/loudness_meter.cpp)
+target_include_directories(zibor_loudness PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(zibor_loudness PRIVATE -O2)
+
 file(GLOB zibor_wave_generator_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/generator/*.cpp)
 add_executable(zibor_wave_generator ${zibor_wave_generator_sources})
+target_link_libraries(zibor_wave_generator PRIVATE zibor_loudness)
 # The synthesis is arithmetic-heavy; keep it quick in debug builds too.
 target_compile_options(zibor_wave_generator PRIVATE -O2)
 
@@ -36,8 +43,18 @@ add_custom_command(
 add_custom_target(zibor_waves ALL DEPENDS ${zibor_wave_files})
 set(ZIBOR_GENERATED_TARGETS zibor_waves)
 
+# zibor-sound-report [folder]: loudness, true peak and role of every wave.
+add_executable(zibor-sound-report ${CMAKE_SOURCE_DIR}/tools/sound_report/sound_report.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loudness/wave_sound.cpp)
+target_link_libraries(zibor-sound-report PRIVATE zibor_loudness zibor_core)
+target_compile_definitions(zibor-sound-report PRIVATE ZIBOR_WAVE_DIR="${ZIBOR_WAVE_DIR}")
+add_dependencies(zibor-sound-report zibor_waves)
+
 # The core tests read the waves from where they are written.
 if(TARGET zibor_core_tests)
+  target_sources(zibor_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/loudness/wave_sound.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/generator/pcm_wave.cpp)
+  target_link_libraries(zibor_core_tests PRIVATE zibor_loudness)
   target_compile_definitions(zibor_core_tests PRIVATE ZIBOR_WAVE_DIR="${ZIBOR_WAVE_DIR}")
   add_dependencies(zibor_core_tests zibor_waves)
 endif()

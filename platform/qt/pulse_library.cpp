@@ -8,8 +8,6 @@
 namespace zibor {
 namespace {
 
-constexpr const char* kClientLibrary = "libpulse-simple.so.0";
-
 template <typename F>
 bool Find(void* handle, const char* name, F& function, std::string& why) {
   function = reinterpret_cast<F>(dlsym(handle, name));
@@ -26,19 +24,38 @@ std::optional<PulseLibrary> LoadPulseLibrary(const char* soname, std::string& wh
     why = std::string(soname) + " cannot be loaded" + (error ? std::string(" (") + error + ")" : std::string());
     return std::nullopt;
   }
-  PulseLibrary library;
+  PulseLibrary l;
   // The library stays loaded for as long as the program runs.
-  if (!Find(handle, "pa_simple_new", library.simpleNew, why) || !Find(handle, "pa_simple_write", library.write, why) ||
-      !Find(handle, "pa_simple_flush", library.flush, why) || !Find(handle, "pa_simple_free", library.free, why))
-    return std::nullopt;
-  return library;
+  const bool found =
+      Find(handle, "pa_mainloop_new", l.mainloopNew, why) && Find(handle, "pa_mainloop_get_api", l.mainloopApi, why) &&
+      Find(handle, "pa_mainloop_prepare", l.mainloopPrepare, why) &&
+      Find(handle, "pa_mainloop_poll", l.mainloopPoll, why) &&
+      Find(handle, "pa_mainloop_dispatch", l.mainloopDispatch, why) &&
+      Find(handle, "pa_mainloop_wakeup", l.mainloopWakeup, why) &&
+      Find(handle, "pa_mainloop_free", l.mainloopFree, why) && Find(handle, "pa_context_new", l.contextNew, why) &&
+      Find(handle, "pa_context_connect", l.contextConnect, why) &&
+      Find(handle, "pa_context_get_state", l.contextState, why) &&
+      Find(handle, "pa_context_disconnect", l.contextDisconnect, why) &&
+      Find(handle, "pa_context_unref", l.contextUnref, why) && Find(handle, "pa_stream_new", l.streamNew, why) &&
+      Find(handle, "pa_stream_connect_playback", l.streamConnect, why) &&
+      Find(handle, "pa_stream_get_state", l.streamState, why) &&
+      Find(handle, "pa_stream_writable_size", l.streamWritable, why) &&
+      Find(handle, "pa_stream_write", l.streamWrite, why) &&
+      Find(handle, "pa_stream_update_timing_info", l.streamUpdateTiming, why) &&
+      Find(handle, "pa_stream_get_timing_info", l.streamTiming, why) &&
+      Find(handle, "pa_stream_disconnect", l.streamDisconnect, why) &&
+      Find(handle, "pa_stream_unref", l.streamUnref, why) &&
+      Find(handle, "pa_operation_cancel", l.operationCancel, why) &&
+      Find(handle, "pa_operation_unref", l.operationUnref, why);
+  if (!found) return std::nullopt;
+  return l;
 }
 
 const PulseLibrary* OpenPulseLibrary() {
   // Once, whichever thread asks first.
   static const std::optional<PulseLibrary> library = [] {
     std::string why;
-    auto loaded = LoadPulseLibrary(kClientLibrary, why);
+    auto loaded = LoadPulseLibrary(kPulseClientLibrary, why);
     if (!loaded) SayPlayingSilently(why);
     return loaded;
   }();

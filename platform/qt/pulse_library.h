@@ -3,7 +3,7 @@
 // rather than when it starts: it brings a dozen codec libraries with it that
 // the first frame has no need to wait for.
 
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 
 #include <optional>
 #include <string>
@@ -11,11 +11,33 @@
 namespace zibor {
 
 struct PulseLibrary {
-  decltype(&pa_simple_new) simpleNew = nullptr;
-  decltype(&pa_simple_write) write = nullptr;
-  decltype(&pa_simple_flush) flush = nullptr;
-  decltype(&pa_simple_free) free = nullptr;
+  decltype(&pa_mainloop_new) mainloopNew = nullptr;
+  decltype(&pa_mainloop_get_api) mainloopApi = nullptr;
+  decltype(&pa_mainloop_prepare) mainloopPrepare = nullptr;
+  decltype(&pa_mainloop_poll) mainloopPoll = nullptr;
+  decltype(&pa_mainloop_dispatch) mainloopDispatch = nullptr;
+  decltype(&pa_mainloop_wakeup) mainloopWakeup = nullptr;
+  decltype(&pa_mainloop_free) mainloopFree = nullptr;
+  decltype(&pa_context_new) contextNew = nullptr;
+  decltype(&pa_context_connect) contextConnect = nullptr;
+  decltype(&pa_context_get_state) contextState = nullptr;
+  decltype(&pa_context_disconnect) contextDisconnect = nullptr;
+  decltype(&pa_context_unref) contextUnref = nullptr;
+  decltype(&pa_stream_new) streamNew = nullptr;
+  decltype(&pa_stream_connect_playback) streamConnect = nullptr;
+  decltype(&pa_stream_get_state) streamState = nullptr;
+  decltype(&pa_stream_writable_size) streamWritable = nullptr;
+  decltype(&pa_stream_write) streamWrite = nullptr;
+  decltype(&pa_stream_update_timing_info) streamUpdateTiming = nullptr;
+  decltype(&pa_stream_get_timing_info) streamTiming = nullptr;
+  decltype(&pa_stream_disconnect) streamDisconnect = nullptr;
+  decltype(&pa_stream_unref) streamUnref = nullptr;
+  decltype(&pa_operation_cancel) operationCancel = nullptr;
+  decltype(&pa_operation_unref) operationUnref = nullptr;
 };
+
+// The client library's file name.
+inline constexpr const char* kPulseClientLibrary = "libpulse.so.0";
 
 // Opens the client library by its file name; nothing, and the reason in `why`,
 // when it is not installed or lacks a function the game calls.

@@ -3,29 +3,32 @@
 // through the PulseAudio server, once or looped, and stops it. Requests return
 // at once; a thread of its own feeds the server.
 //
-// The server holds a generous buffer ahead of the loudspeaker, so a machine
-// that keeps the thread waiting for a while still plays without a gap; a new
-// sound or a stop drops what the server holds, so it is heard at once all the
-// same. When nothing plays the thread sleeps until the next request, and a
-// little later lets go of the server. When the server goes away or cannot be
-// reached, sounds go on in silence (a looped one keeps its place) and the
-// thread reconnects while a sound is playing, so sound comes back by itself
-// once the server does.
+// The server holds a generous queue ahead of the loudspeaker, so a machine
+// that keeps the thread waiting for a while still plays without a gap. A new
+// sound or a stop is written into that queue a few milliseconds ahead of what
+// the server is taking, over what was there: the sound cut off fades out from
+// exactly where it is heard, and the new one starts at once. A sound is heard
+// to its last sample: the stream is let go only once the server has played
+// everything, and a little later, so a sound soon after is not held up by a
+// new connection. When nothing plays the thread sleeps until the next request.
+// When the server goes away or cannot be reached, sounds go on in silence (a
+// looped one keeps its place) and the thread tries again every half second
+// while a sound is playing, so sound comes back by itself once the server does.
 
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 
-#include "platform/wave_player.h"
-
 namespace zibor {
+
+class PulseStream;
 
 class PulseSoundOutput {
  public:
-  PulseSoundOutput();
+  PulseSoundOutput() = default;
   ~PulseSoundOutput();
   PulseSoundOutput(const PulseSoundOutput&) = delete;
   PulseSoundOutput& operator=(const PulseSoundOutput&) = delete;
@@ -47,19 +50,30 @@ class PulseSoundOutput {
   static constexpr int kBufferMs = 250;
   // How much is written at a time, and how much must be there before a sound starts.
   static constexpr int kChunkMs = 10;
+  // How far ahead of what the server is taking a cut is written: more than it
+  // takes at a time, so the cut lands before the server gets there.
+  static constexpr int kCutAheadMs = 12;
+  // How long a stream is kept after its last sample has been heard.
+  static constexpr int kKeepMs = 1000;
   // How long to wait before trying again to reach a server that failed.
   static constexpr int kRetryMs = 500;
 
  private:
+  struct Request {
+    std::span<const std::uint8_t> wave;  // empty: a stop
+    bool looped = false;
+    bool stop = false;
+  };
+  void Ask(const Request& request);
+  void StartFeedingIfAsked();  // with mutex_ held
   void Run();
-  void StartFeedingIfPlaying();  // with mutex_ held
 
-  std::shared_ptr<WavePlayer> player_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool cut_ = false;   // drop what the server holds before writing on
+  std::optional<Request> pending_;  // the last request the feeding thread has not taken yet
   bool held_ = false;
   bool quit_ = false;
+  PulseStream* stream_ = nullptr;  // the feeding thread's stream, to wake it
   std::thread thread_;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sounds/loudness/loudness_meter.h"
 #include "platform/wave_image.h"
 
 #ifndef ZIBOR_WAVE_DIR
@@ -74,25 +75,6 @@ double WindowRms(const Mono& m, std::size_t from, std::size_t count) {
   return std::sqrt(sum / static_cast<double>(count));
 }
 
-// The loudness a player hears: the RMS of the 20 ms windows within 12 dB of the loudest.
-double Loudness(const Mono& m) {
-  const auto window = static_cast<std::size_t>(m.rate / 50);
-  std::vector<double> power;
-  for (std::size_t at = 0; at + window <= m.samples.size(); at += window) {
-    power.push_back(std::pow(WindowRms(m, at, window), 2));
-  }
-  const double loudest = *std::max_element(power.begin(), power.end());
-  double sum = 0.0;
-  int counted = 0;
-  for (double p : power) {
-    if (p >= loudest / 16.0) {
-      sum += p;
-      ++counted;
-    }
-  }
-  return std::sqrt(sum / counted);
-}
-
 // The RMS frequency of the sound, from the power of its slope against its own:
 // higher partials and higher notes both raise it.
 double Brightness(const Mono& m) {
@@ -137,7 +119,9 @@ TEST_P(EachWave, StaysClearOfFullScaleAndIsNeverSilent) {
     for (int c = 0; c < row.channels; ++c) peak = std::max(peak, std::fabs(static_cast<double>(WaveSample(bytes, *wave, i, c))));
   }
   EXPECT_LT(peak, 0.95) << "RESOURCE_ID_" << row.resource << " clips";
-  EXPECT_GT(peak, 0.3) << "RESOURCE_ID_" << row.resource << " is barely audible";
+  // Audible as the ear weighs it: a quiet sound of few peaks is still heard.
+  EXPECT_GT(loudness::MeasureAsPlayed(loudness::SoundOfWave(bytes)).lufs, -26.0)
+      << "RESOURCE_ID_" << row.resource << " is barely audible";
 }
 
 TEST_P(EachWave, EndsWithoutAClick) {
@@ -180,15 +164,17 @@ TEST_P(EachWave, EndsWithoutAClick) {
 INSTANTIATE_TEST_SUITE_P(TheNineteen, EachWave, ::testing::ValuesIn(kTable),
                          [](const auto& info) { return "RESOURCE_ID_" + std::to_string(info.param.resource); });
 
-TEST(WaveSet, SoundsAboutEquallyLoud) {
-  double quietest = 1.0;
-  double loudest = 0.0;
+TEST(WaveSet, NoSoundStandsFarFromTheRest) {
+  // The mix orders the sounds by role (wave_mix_test), within a span small
+  // enough that none is lost under the rest or blares over it.
+  double quietest = 0.0;
+  double loudest = -100.0;
   for (const WaveRow& row : kTable) {
-    const double loudness = Loudness(Decode(row.resource));
-    quietest = std::min(quietest, loudness);
-    loudest = std::max(loudest, loudness);
+    const double lufs = loudness::MeasureAsPlayed(loudness::SoundOfWave(ReadWave(row.resource))).lufs;
+    quietest = std::min(quietest, lufs);
+    loudest = std::max(loudest, lufs);
   }
-  EXPECT_LT(20.0 * std::log10(loudest / quietest), 4.5);
+  EXPECT_LT(loudest - quietest, 9.0);
 }
 
 TEST(WaveSet, ScatterSoundsRiseInPitchFromReel1ToReel5) {

@@ -81,7 +81,7 @@ TEST(PackageE2eTest, TheRuntimeLibraryCheckFailsWhenTheSoundLibraryIsNotARelatio
 
   const ProgramRun check = RunProgram({kRuntimeLibrariesCheck, deb.string()}, out.path(), {}, 120s);
   EXPECT_TRUE(check.exited && check.exitCode == 1) << check.out << check.err;
-  EXPECT_NE(check.err.find("/usr/games/zibor opens libpulse-simple.so.0, but no relation names its package (libpulse0)"),
+  EXPECT_NE(check.err.find("/usr/games/zibor opens libpulse.so.0, but no relation names its package (libpulse0)"),
             std::string::npos)
       << check.err;
 
@@ -122,7 +122,7 @@ TEST(PackageE2eTest, BuildsPassesLintianInstallsAndPurges) {
   // The libraries the program opens at run time are in the package's relations.
   const ProgramRun check = RunProgram({kRuntimeLibrariesCheck, deb.string()}, out.path(), {}, 120s);
   EXPECT_TRUE(check.exited && check.exitCode == 0) << check.out << check.err;
-  EXPECT_NE(check.out.find("opens libpulse-simple.so.0: package libpulse0 is in the relations"), std::string::npos)
+  EXPECT_NE(check.out.find("opens libpulse.so.0: package libpulse0 is in the relations"), std::string::npos)
       << check.out << check.err;
 
   const ProgramRun contents = RunProgram({"dpkg-deb", "--contents", deb.string()}, out.path());

@@ -124,7 +124,8 @@ TEST_F(SoundContract, TheJingleIsCutAfterTwoSecondsByTheMusicWhichLoops) {
   platform.Listen(13000);  // once round the 11.56 s of music and on
 
   EXPECT_EQ(Slice(platform.heard, 0, 2000), Alone(Sound::sndFreeSpinsJingle, 2000));
-  EXPECT_EQ(Slice(platform.heard, 2000, 15000), Alone(Sound::sndFreeSpinsLoop, 13000, /*looped=*/true));
+  // The jingle cut off fades out under the music's first 5 ms.
+  EXPECT_EQ(Slice(platform.heard, 2010, 15000), Slice(Alone(Sound::sndFreeSpinsLoop, 13000, /*looped=*/true), 10, 13000));
   ASSERT_EQ(platform.waves.size(), 2U);
   EXPECT_FALSE(platform.waves[0].looped);
   EXPECT_TRUE(platform.waves[1].looped);
@@ -136,13 +137,14 @@ TEST_F(SoundContract, TheMusicEndsWithTheCompletionChimeOrAStop) {
   platform.Listen(1000);
   playSound(m, Sound::sndChimeA);
   platform.Listen(1000);
-  EXPECT_EQ(Slice(platform.heard, 1000, 2000), Alone(Sound::sndChimeA, 1000)) << "the music does not come back";
+  // Past the music's 5 ms fade, the chime alone.
+  EXPECT_EQ(Slice(platform.heard, 1010, 2000), Slice(Alone(Sound::sndChimeA, 1000), 10, 1000)) << "the music does not come back";
 
   playSoundLooped(m, Sound::sndFreeSpinsLoop);
   platform.Listen(1000);
   stopSound(m);
   platform.Listen(1000);
-  EXPECT_EQ(Slice(platform.heard, 3000, 4000), Frames(2 * kRate, 0));
+  EXPECT_EQ(Slice(platform.heard, 3010, 4000), Frames(2 * (kRate * 990 / 1000), 0));
 }
 
 TEST_F(SoundContract, ASoundThatWasNotLoadedChangesNothing) {

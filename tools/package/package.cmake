@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://slot-zibor.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the linked libraries do not show: the sound library the game opens at its
-# first sound (libpulse-simple.so.0), and Qt's X11 platform plug-in, without
+# first sound (libpulse.so.0), and Qt's X11 platform plug-in, without
 # which no window opens. tools/package/check_runtime_libraries.sh holds the
 # first half of this list to the program's own dlopen calls.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, qt6-qpa-plugins")

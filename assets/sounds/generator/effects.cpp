@@ -105,23 +105,20 @@ Track WinChime(int band, int rate, double seconds) {
 }
 
 Track NoCreditBuzz(int rate, double seconds) {
-  // A low, rough buzz: two sawtooths a few cents apart, pulsing.
+  // Two short reedy notes falling a third, "uh-oh": the fundamentals at 659 and
+  // 523 Hz and only the partials below 2 kHz, where the smallest loudspeakers
+  // still play, with a second voice a little sharp for an edge.
   Track track(rate, seconds);
-  Timbre saw;
-  for (int k = 1; k <= 24; ++k) saw.partials.push_back(1.0F / static_cast<float>(k));
-  saw.attack = 0.01;
-  saw.decay = 1.0;
-  saw.sustain = 1.0;
-  saw.release = 0.02;
-  saw.detuneCents = 22.0;
-  PlayNote(track, saw, {0.0, seconds - 0.09, 82.4, 0.5F});
-  // A slow tremolo gives the buzz its grain.
-  for (std::size_t i = 0; i < track.frames(); ++i) {
-    const double t = static_cast<double>(i) / rate;
-    const auto g = static_cast<float>(0.75 + 0.25 * std::sin(kTwoPi * 28.0 * t));
-    track.left[i] *= g;
-    track.right[i] *= g;
-  }
+  Timbre reed;
+  reed.partials = {1.0F, 0.35F, 0.45F};
+  reed.attack = 0.006;
+  reed.decay = 0.5;
+  reed.sustain = 0.8;
+  reed.release = 0.02;
+  reed.detuneCents = 14.0;
+  const double half = (seconds - 0.06) / 2.0;
+  PlayNote(track, reed, {0.0, half - 0.03, Midi(76), 0.5F, -0.1F});
+  PlayNote(track, reed, {half, half - 0.03, Midi(72), 0.5F, 0.1F});
   return track;
 }
 

@@ -1,17 +1,22 @@
 #pragma once
-// Setting the level of a finished sound: the same loudness for the whole set,
-// measured on the part of the sound a player actually hears, and a peak that
-// stays clear of full scale.
+// Setting the level of a finished sound: the loudness its role in the mix asks
+// for, measured as a listener's ear weighs it, and a peak that stays clear of
+// full scale.
 
 #include "track.h"
 
 namespace zibor::wavegen {
 
-// The RMS over the 20 ms windows that lie within 12 dB of the loudest one.
-double LoudPartRms(const Track& track);
+struct Level {
+  double lufs;        // integrated loudness as played
+  double truePeakDb;  // between the samples too
+};
 
-// Scales the track to `targetRms`, or less when its peak would pass `peakCeiling`.
-void SetLevel(Track& track, double targetRms, double peakCeiling);
+// Scales the track to `targetLufs` of integrated loudness as the game plays it
+// (a wave of `channels` 1 is the two sides mixed, heard from both loudspeakers),
+// then lets no peak, between the samples too, pass `ceilingDb`: the few that
+// would are pressed down by a gain that dips smoothly around them.
+Level SetLoudness(Track& track, int channels, double targetLufs, double ceilingDb);
 
 // Lowers the last `seconds` of a one-shot sound down to silence, so it ends
 // without a click.

@@ -10,6 +10,7 @@
 
 #include "designs.h"
 #include "level.h"
+#include "assets/sounds/loudness/mix_roles.h"
 #include "pcm_wave.h"
 
 namespace zibor::wavegen {
@@ -60,9 +61,12 @@ std::vector<WaveRecipe> TheSet() {
   };
 }
 
-// One loudness for the whole set, with a peak at least 1.5 dB below full scale.
-constexpr double kLoudness = 0.16;
-constexpr double kPeakCeiling = 0.84;
+double TargetOf(int resource) {
+  for (const auto& entry : loudness::kMix) {
+    if (entry.resource == resource) return entry.targetLufs;
+  }
+  return loudness::kMix[0].targetLufs;
+}
 
 bool WriteOne(const WaveRecipe& wave, const std::filesystem::path& folder) {
   Track track = wave.design(wave.format.rate, wave.seconds);
@@ -72,7 +76,8 @@ bool WriteOne(const WaveRecipe& wave, const std::filesystem::path& folder) {
     FadeIn(track, 0.0005);
     FadeOut(track, 0.015);
   }
-  SetLevel(track, kLoudness, kPeakCeiling);
+  // A little under the ceiling: rounding to 8 bits and its dither add a trace.
+  SetLoudness(track, wave.format.channels, TargetOf(wave.resource), loudness::kTruePeakCeilingDb - 0.3);
   const auto bytes = EncodeWave(track, wave.format);
   const auto path = folder / ("RESOURCE_ID_" + std::to_string(wave.resource) + ".wav");
   if (!WriteWholeFile(path, bytes)) {

@@ -27,9 +27,27 @@ long Quantize(float v, long fullScale) {
   return std::clamp(std::lround(clamped * static_cast<double>(fullScale)), -fullScale, fullScale - 1);
 }
 
-void PutSample(std::vector<std::uint8_t>& out, float v, int bits) {
+// Triangular dither of one step either side: the sum of two uniform draws
+// from a fixed generator, so a run writes the same bytes every time.
+class Dither {
+ public:
+  explicit Dither(unsigned seed) : state_(seed * 2654435761U + 12345U) {}
+  double next() { return Uniform() - Uniform(); }
+
+ private:
+  double Uniform() {
+    state_ = state_ * 1664525U + 1013904223U;
+    return static_cast<double>(state_ >> 8) / 16777216.0;
+  }
+  unsigned state_;
+};
+
+void PutSample(std::vector<std::uint8_t>& out, float v, int bits, Dither& dither) {
   if (bits == 8) {
-    out.push_back(static_cast<std::uint8_t>(128 + Quantize(v, 128)));
+    // 256 levels leave a quiet tail a few steps coarse: dithered, it fades into
+    // a soft hiss instead of a grainy buzz. True silence stays silent.
+    const double noise = std::fabs(v) > 1e-6F ? dither.next() / 128.0 : 0.0;
+    out.push_back(static_cast<std::uint8_t>(128 + Quantize(static_cast<float>(v + noise), 128)));
   } else {
     PutU16(out, static_cast<std::uint32_t>(Quantize(v, 32768) & 0xFFFF));
   }
@@ -57,12 +75,13 @@ std::vector<std::uint8_t> EncodeWave(const Track& track, const PcmFormat& format
   PutU16(out, static_cast<std::uint32_t>(format.bits));
   PutTag(out, "data");
   PutU32(out, dataBytes);
+  Dither dither(static_cast<unsigned>(track.frames()));
   for (std::size_t i = 0; i < track.frames(); ++i) {
     if (format.channels == 1) {
-      PutSample(out, 0.5F * (track.left[i] + track.right[i]), format.bits);
+      PutSample(out, 0.5F * (track.left[i] + track.right[i]), format.bits, dither);
     } else {
-      PutSample(out, track.left[i], format.bits);
-      PutSample(out, track.right[i], format.bits);
+      PutSample(out, track.left[i], format.bits, dither);
+      PutSample(out, track.right[i], format.bits, dither);
     }
   }
   if (pad != 0) out.push_back(0);

@@ -12,12 +12,12 @@ namespace {
 
 TEST(PulseLibrary, TheInstalledLibraryGivesEveryFunctionTheGameCalls) {
   std::string why;
-  const auto library = LoadPulseLibrary("libpulse-simple.so.0", why);
+  const auto library = LoadPulseLibrary(kPulseClientLibrary, why);
   ASSERT_TRUE(library) << why;
-  EXPECT_NE(library->simpleNew, nullptr);
-  EXPECT_NE(library->write, nullptr);
-  EXPECT_NE(library->flush, nullptr);
-  EXPECT_NE(library->free, nullptr);
+  EXPECT_NE(library->mainloopNew, nullptr);
+  EXPECT_NE(library->contextConnect, nullptr);
+  EXPECT_NE(library->streamWrite, nullptr);
+  EXPECT_NE(library->operationUnref, nullptr);
 }
 
 struct Missing {
@@ -28,7 +28,7 @@ struct Missing {
 TEST(PulseLibrary, AMissingOrWrongLibraryIsRefusedWithItsReason) {
   const Missing cases[] = {
       {"libzibor-no-such-sound.so.0", "libzibor-no-such-sound.so.0 cannot be loaded"},
-      {"libm.so.6", "its library has no pa_simple_new"},
+      {"libm.so.6", "its library has no pa_mainloop_new"},
   };
   for (const auto& c : cases) {
     std::string why;

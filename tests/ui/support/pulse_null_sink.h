@@ -34,8 +34,6 @@ namespace zibor::sound_test {
 
 using Clock = std::chrono::steady_clock;
 
-// Starts `argv` with the extra environment entries; its standard output goes
-// to `stdoutFd` (or /dev/null), its standard error to /dev/null.
 inline std::string FindProgram(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string folders = path != nullptr ? path : "/usr/bin:/bin";
@@ -49,11 +47,27 @@ inline std::string FindProgram(const std::string& name) {
   return name;
 }
 
+// The process's own environment with `extra` ("NAME=value") in place of any
+// inherited entry of the same name: a caller's PULSE_RUNTIME_PATH or HOME must
+// not lead a server of ours into someone else's folder.
+inline std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+  auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const bool replaced = std::any_of(extra.begin(), extra.end(),
+                                      [&](const std::string& x) { return nameOf(x) == nameOf(entry); });
+    if (!replaced) env.push_back(entry);
+  }
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+// Starts `argv` with the extra environment entries; its standard output goes
+// to `stdoutFd` (or /dev/null), its standard error to /dev/null.
 inline pid_t Spawn(std::vector<std::string> argv, const std::vector<std::string>& extraEnv, int stdoutFd = -1) {
   argv[0] = FindProgram(argv[0]);
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  const std::vector<std::string> env = EnvironmentWith(extraEnv);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -93,7 +107,11 @@ inline void StopChild(pid_t& pid) {
 
 class PulseNullSink {
  public:
-  PulseNullSink() {
+  // A sink that rewinds, as a desktop's loudspeaker does, or (`Recording`) one
+  // that never takes back what it has rendered: its monitor then hears every
+  // sample exactly once, even the first of a sound that starts from silence.
+  enum class Kind { Plain, Recording };
+  explicit PulseNullSink(Kind kind = Kind::Plain) : kind_(kind) {
     char pattern[] = "/tmp/zibor-pulse-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return;
     folder_ = pattern;
@@ -133,11 +151,13 @@ class PulseNullSink {
   void Start() {
     const std::string home = folder_.string();
     const std::vector<std::string> env = {"HOME=" + home, "PULSE_RUNTIME_PATH=" + home + "/runtime",
-                                          "XDG_RUNTIME_DIR=" + home + "/runtime", "XDG_CONFIG_HOME=" + home};
+                                          "XDG_RUNTIME_DIR=" + home + "/runtime", "XDG_CONFIG_HOME=" + home,
+                                          "PULSE_STATE_PATH=" + home + "/state"};
     // No default script: only the null sink and our own socket. As root the
     // server needs to be told it is not the system-wide one.
     pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
-                  "--disallow-exit", "--disable-shm=true", "-L", "module-null-sink sink_name=zibor_null",
+                  "--disallow-exit", "--disable-shm=true", "-L",
+                  std::string("module-null-sink sink_name=zibor_null") + (kind_ == Kind::Recording ? " norewinds=1" : ""),
                   "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket_},
                  env);
     // Like a desktop's sound server, which gets real-time slots from the system:
@@ -161,6 +181,7 @@ class PulseNullSink {
     return ok;
   }
 
+  Kind kind_;
   std::filesystem::path folder_;
   std::string socket_;
   pid_t pid_ = -1;
