@@ -38,7 +38,8 @@ constexpr std::size_t kQuickCreditItem = 4;
 // Past the Quick Credit limit even after the bet; no win so far, so the return
 // guard voids nothing; the slowest reels leave seconds for the click.
 const PlayerRecord kStart{"Eve", 50, 46000, 0, 1000, 46000, 10, 1};
-constexpr int kTries = 10;
+// Many spins win nothing; twenty games leave only a slim chance that none won.
+constexpr int kTries = 20;
 
 struct Outcome {
   bool ended = false;     // the game ended by itself, with status 0
@@ -111,6 +112,7 @@ TEST(LostDisplayE2eTest, AMessageBoxOpenInsideASpinStillLetsTheSpinSettle) {
     EXPECT_EQ(saved.totalInvested, kStart.totalInvested) << "past the limit, Quick Credit adds nothing";
     EXPECT_EQ(Ledger(saved), Ledger(kStart)) << "won " << saved.totalWon << ", credit " << saved.credits;
     won = saved.totalWon > 0;
+    if (won) RecordProperty("games_until_a_win", attempt);
   }
   EXPECT_TRUE(won) << "no spin won in " << kTries << " games: the win was never at stake";
 }
