@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   // watchdog puts the player's mode back.
   zibor::InstallTerminationSignals([&window] { window.RunCommand(zibor::MainCommand::CloseRequest); });
   // The exit menu while the reels turn ends the game within a frame, as the close box does.
-  platform.SetHeldInputPeek([&window](QObject* receiver, const QEvent& event) { window.NoteHeldInput(receiver, event); });
+  platform.SetHeldInputPeek(
+      [&window](QObject* receiver, const QEvent& event) { window.NoteHeldInput(receiver, event); });
   // The X server going away closes the game the same way, without a display.
   zibor::CatchLostDisplay([&machine] { zibor::RequestEnding(machine); }, [&machine] { zibor::EndGameNow(machine); });
   return QApplication::exec();

@@ -83,10 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         // No lock file can be opened at all: a link that leads nowhere is never followed.
         LockCase{"ALinkInPlaceOfTheLockFile",
-                 [](const std::filesystem::path& d) { std::filesystem::create_symlink(d / "nowhere", d / kLockFileName); },
+                 [](const std::filesystem::path& d) {
+                   std::filesystem::create_symlink(d / "nowhere", d / kLockFileName);
+                 },
                  false},
         LockCase{"ALinkThatLoops",
-                 [](const std::filesystem::path& d) { std::filesystem::create_symlink(kLockFileName, d / kLockFileName); },
+                 [](const std::filesystem::path& d) {
+                   std::filesystem::create_symlink(kLockFileName, d / kLockFileName);
+                 },
                  false}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
