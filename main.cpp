@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
   // Before, one simply ends it: no player is loaded to save, and the display
   // watchdog puts the player's mode back.
   zibor::InstallTerminationSignals([&window] { window.RunCommand(zibor::MainCommand::CloseRequest); });
+  // The exit menu while the reels turn ends the game within a frame, as the close box does.
+  platform.SetHeldInputPeek(
+      [&window](QObject* receiver, const QEvent& event) { window.NoteHeldInput(receiver, event); });
   // The X server going away closes the game the same way, without a display.
-  zibor::CatchLostDisplay([&machine] { zibor::EndGameNow(machine); });
+  zibor::CatchLostDisplay([&machine] { zibor::RequestEnding(machine); }, [&machine] { zibor::EndGameNow(machine); });
   return QApplication::exec();
 }

@@ -58,7 +58,33 @@ void StartPresentation(Machine& m) {
   if (s.scatterCount >= 2) m.Timer2.SetEnabled(true);
 }
 
+void AwardDueFreeSpins(Machine& m) {
+  // Cleared first: an ending met in the award's yield must not award again.
+  m.freeSpinAwardDue = false;
+  AwardFreeSpins(m);
+}
+
+// The booked spin's win goes to the series it counts in, or into the credit:
+// the spin is settled. Returns whether the win went into the credit.
+bool PutWinAway(Machine& m) {
+  MachineState& s = m.state;
+  if (s.freeSpinsPlayed < s.freeSpinsAwarded) {
+    m.spinUnsettled = false;  // its win goes to the series, kept when the series is taken
+    CountFreeSpin(m);
+    return false;
+  }
+  m.currentPlayer.credits += s.spinWin;  // fits: checked with the booking
+  m.spinUnsettled = false;
+  return true;
+}
+
 }  // namespace
+
+void SettleBookedSpin(Machine& m) {
+  if (!m.spinUnsettled) return;
+  if (m.freeSpinAwardDue) AwardDueFreeSpins(m);
+  PutWinAway(m);
+}
 
 SpinVerdict EvaluateSpin(Machine& m) {
   MachineState& s = m.state;
@@ -84,6 +110,7 @@ SpinVerdict EvaluateSpin(Machine& m) {
   p.credits = static_cast<std::int32_t>(booked.credits);
   m.form.LABLAST.caption = std::to_string(totalBet);
   m.spinUnsettled = true;
+  m.freeSpinAwardDue = s.scatterCount >= 3;
 
   if (ReturnGuardVoids(p.totalWon, p.totalWagered, s.spinWin, totalBet)) {
     // Undoing the booking only returns each field to its value before it.
@@ -94,6 +121,7 @@ SpinVerdict EvaluateSpin(Machine& m) {
     m.Timer1.SetEnabled(false);
     m.Timerwincounter.SetEnabled(false);
     m.spinUnsettled = false;
+    m.freeSpinAwardDue = false;
     DropOutcome(m);
     return SpinVerdict::Voided;
   }
@@ -102,16 +130,10 @@ SpinVerdict EvaluateSpin(Machine& m) {
   m.platform.Yield();
   AnimateReels(m);
   StartPresentation(m);
-  if (s.scatterCount >= 3) AwardFreeSpins(m);
+  if (m.freeSpinAwardDue) AwardDueFreeSpins(m);
   if (!SeriesExists(s)) StartRollUp(m, s.spinWin);
 
-  if (s.freeSpinsPlayed < s.freeSpinsAwarded) {
-    m.spinUnsettled = false;  // its win goes to the series, kept when the series is taken
-    CountFreeSpin(m);
-    return SpinVerdict::Stands;
-  }
-  p.credits += s.spinWin;  // fits: checked with the booking
-  m.spinUnsettled = false;
+  if (!PutWinAway(m)) return SpinVerdict::Stands;
   if (s.spinWin > 0)
     m.Timerwincounter.SetEnabled(true);
   else

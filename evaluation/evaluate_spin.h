@@ -15,4 +15,10 @@ enum class SpinVerdict {
 
 SpinVerdict EvaluateSpin(Machine& m);
 
+// Completes at once a spin that is booked but not yet settled, where its
+// evaluation cannot go on (the game ends from a place nothing returns to): the
+// free spins it shows are awarded and its win goes to the series total or into
+// the credit, with no frame or sound. Does nothing when no spin is unsettled.
+void SettleBookedSpin(Machine& m);
+
 }  // namespace zibor

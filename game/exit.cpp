@@ -1,5 +1,6 @@
 #include "game/exit.h"
 
+#include "evaluation/evaluate_spin.h"
 #include "gamble/series_collection.h"
 #include "game/bets.h"
 #include "game/keyboard.h"
@@ -33,6 +34,7 @@ void PlayOutSeries(Machine& m) {
 void SettleForExit(Machine& m) {
   m.ending = true;  // no frame, sound or tick from here on
   StopTimers(m);
+  SettleBookedSpin(m);
   // The stake left the credit when the gamble opened and its win stays in
   // totalWon: closing the panel books it as a lost round.
   if (m.form.pandoubleVisible) {

@@ -10,11 +10,13 @@ struct Machine;
 // restores the display, ends. A failed write still restores the display and ends.
 void ExitGame(Machine& m);
 
-// What the player is owed goes into the record before it is written: a stake
-// still at risk in the gamble is lost, an open free-spin series is played out to
-// its end without frames or sounds (retriggers and the return guard as in play)
-// and collected as Take Win would. Spins and roll-ups need nothing more: a spin
-// puts its win into the credit when it is evaluated.
+// What the player is owed goes into the record before it is written: a spin
+// booked but not yet settled (the game ends from a place nothing returns to, as
+// the display lost inside a message box of that spin) is completed at once, a
+// stake still at risk in the gamble is lost, an open free-spin series is played
+// out to its end without frames or sounds (retriggers and the return guard as in
+// play) and collected as Take Win would. Endings that can wait for the running
+// handlers let the spin settle itself first.
 void SettleForExit(Machine& m);
 
 }  // namespace zibor

@@ -38,6 +38,8 @@ struct Machine {
   // one of its yields keeps nothing then, as the record would be short by the win.
   // The spin keeps the player itself once it is settled.
   bool spinUnsettled = false;
+  // The unsettled spin shows three SCATTERs whose free spins are not yet awarded.
+  bool freeSpinAwardDue = false;
   // False for a machine with no player file (the simulator): nothing is kept.
   bool keepsPlayer = true;
   // Held for the life of the game: one game per slot folder.

@@ -60,6 +60,13 @@ class Platform {
 
   // A message box with one OK button; returns when it is closed.
   virtual void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+  // A message the player must not miss as the game ends (a save that failed).
+  // A desktop writes it to the standard error as one line, always, and shows it
+  // as ShowMessage does while it has a display: then the box waits for the
+  // player, also when a signal asked the game to end (for a few seconds at most).
+  virtual void ShowEndingMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+    ShowMessage(title, text, icon);
+  }
 
   // The desktop's logical pixels per inch.
   virtual int DesktopDpi() = 0;

@@ -47,8 +47,15 @@ bool KeepCurrentPlayer(Machine& m, KeepMoment moment) {
     m.saveFailureTold = false;
     return true;
   }
-  if (moment != KeepMoment::Settled || !m.saveFailureTold) {
-    Tell(m, SaveFailedText(m.slotFiles.LastProblem(), Consequence(moment)));
+  // The ending writes the player once more as its last act, and tells then.
+  if (moment == KeepMoment::Settled && m.ending) return false;
+  const std::string told = SaveFailedText(m.slotFiles.LastProblem(), Consequence(moment));
+  if (moment == KeepMoment::Exit) {
+    // The last word of the game: it waits for the player, and reaches the
+    // standard error even where no one sees the screen.
+    m.platform.ShowEndingMessage(kSlotMessageTitle, told, MessageIcon::Information);
+  } else if (moment != KeepMoment::Settled || !m.saveFailureTold) {
+    Tell(m, told);
   }
   // Leaving the slot or the game starts afresh: a failure after it is news.
   m.saveFailureTold = moment == KeepMoment::Settled;

@@ -7,23 +7,44 @@
 #include <utility>
 
 namespace zibor {
+namespace {
 
-SlotFolderLock::Result SlotFolderLock::Acquire(const std::filesystem::path& folder) {
-  if (fd_.valid()) return Result::Held;
-  const std::filesystem::path path = (folder.empty() ? std::filesystem::path(".") : folder) / kLockFileName;
-  // The lock file holds nothing; a folder the player may not add files to can
-  // still have one from an earlier game, and a lock works through a read-only
-  // descriptor as well.
-  const int common = O_NOFOLLOW | O_NONBLOCK;
-  UniqueFd fd(OpenRetrying(path.c_str(), O_RDWR | O_CREAT | common, 0666));
-  if (!fd.valid()) fd = UniqueFd(OpenRetrying(path.c_str(), O_RDONLY | common));
-  if (!fd.valid()) return Result::Unavailable;
+enum class Lock { Held, Busy, None };
+
+// An exclusive lock on what `fd` opened, never waiting.
+Lock LockOf(UniqueFd& fd) {
+  if (!fd.valid()) return Lock::None;
   int result = 0;
   do {
     result = ::flock(fd.get(), LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result != 0) return errno == EWOULDBLOCK ? Result::Busy : Result::Unavailable;
-  fd_ = std::move(fd);
+  if (result == 0) return Lock::Held;
+  const bool busy = errno == EWOULDBLOCK;
+  fd = UniqueFd();
+  return busy ? Lock::Busy : Lock::None;
+}
+
+}  // namespace
+
+SlotFolderLock::Result SlotFolderLock::Acquire(const std::filesystem::path& folder) {
+  if (Held()) return Result::Held;
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  // The lock file holds nothing; a folder the player may not add files to can
+  // still have one from an earlier game, and a lock works through a read-only
+  // descriptor as well.
+  const std::filesystem::path path = dir / kLockFileName;
+  const int common = O_NOFOLLOW | O_NONBLOCK;
+  UniqueFd file(OpenRetrying(path.c_str(), O_RDWR | O_CREAT | common, 0666));
+  if (!file.valid()) file = UniqueFd(OpenRetrying(path.c_str(), O_RDONLY | common));
+  // Every game also locks the folder itself, so two games agree whether or not
+  // a lock file could be made for them.
+  UniqueFd self(OpenRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY));
+  const Lock onFile = LockOf(file);
+  const Lock onFolder = onFile == Lock::Busy ? Lock::None : LockOf(self);
+  if (onFile == Lock::Busy || onFolder == Lock::Busy) return Result::Busy;
+  if (onFile == Lock::None && onFolder == Lock::None) return Result::Unavailable;
+  lockFile_ = std::move(file);
+  folder_ = std::move(self);
   return Result::Held;
 }
 

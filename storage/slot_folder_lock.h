@@ -1,7 +1,9 @@
 #pragma once
-// One game per slot folder: an advisory lock on "zibor.lock" in the folder, held
-// from start-up until the process ends. The system drops it with the process, so
-// the lock of a game that crashed or was killed never stands in the way.
+// One game per slot folder: advisory locks on "zibor.lock" in the folder and on
+// the folder itself, held from start-up until the process ends. The system drops
+// them with the process, so the lock of a game that crashed or was killed never
+// stands in the way. The folder's own lock holds where no lock file can be made
+// (a folder the player may not add files to, with slot files they may write).
 
 #include <filesystem>
 
@@ -16,15 +18,16 @@ class SlotFolderLock {
   enum class Result {
     Held,         // this game has the folder
     Busy,         // another running game has it
-    Unavailable,  // no lock can be had here (a read-only folder without a lock file): play on
+    Unavailable,  // no lock can be had here at all: play on
   };
 
-  // Takes the lock, never waiting. A folder already held by this object stays held.
+  // Takes the locks, never waiting. A folder already held by this object stays held.
   Result Acquire(const std::filesystem::path& folder);
-  bool Held() const { return fd_.valid(); }
+  bool Held() const { return lockFile_.valid() || folder_.valid(); }
 
  private:
-  UniqueFd fd_;
+  UniqueFd lockFile_;
+  UniqueFd folder_;
 };
 
 }  // namespace zibor

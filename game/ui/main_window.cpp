@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcutEvent>
+#include <QWindow>
 #include <QPalette>
 
 #include "game/ui/game_fonts.h"
@@ -51,6 +54,7 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
     QAction* action = menuBar()->addAction(QString::fromLatin1(item.caption));
     const MainCommand command = item.command;
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    if (command == MainCommand::mnuexit) exitAction_ = action;
   }
   // A fixed-size dialog-style window: no maximise, no resizing.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -70,6 +74,30 @@ void MainWindow::FollowSize() {
 void MainWindow::RunCommand(MainCommand command) {
   OnMainCommand(m_, command);
   Sync();
+}
+
+void MainWindow::NoteHeldInput(QObject* receiver, const QEvent& event) {
+  bool exit = false;
+  if (event.type() == QEvent::Shortcut) {
+    // The access key of "&exit", as the menu bar would take it.
+    exit = receiver == menuBar() &&
+           static_cast<const QShortcutEvent&>(event).key() == QKeySequence::mnemonic(exitAction_->text());
+  } else if ((event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonRelease) &&
+             receiver == static_cast<QObject*>(windowHandle())) {
+    // A menu bar item is clicked when the left button is let go over it after
+    // it was pressed on the bar.
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (mouse.button() != Qt::LeftButton) return;
+    const QPoint onBar = menuBar()->mapFrom(this, mouse.position().toPoint());
+    const bool onMenuBar = menuBar()->rect().contains(onBar);
+    if (event.type() == QEvent::MouseButtonPress) {
+      pressOnMenuBar_ = onMenuBar;
+      return;
+    }
+    exit = pressOnMenuBar_ && onMenuBar && menuBar()->actionAt(onBar) == exitAction_;
+    pressOnMenuBar_ = false;
+  }
+  if (exit) RunCommand(MainCommand::mnuexit);
 }
 
 void MainWindow::Sync() {

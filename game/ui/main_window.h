@@ -4,6 +4,7 @@
 // the form model's caption, place and enabled state.
 
 #include <QMainWindow>
+#include <QAction>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,10 @@ class MainWindow : public QMainWindow {
   void Sync();
   MainView& View() { return *view_; }
   void RunCommand(MainCommand command);
+  // An input held back while an animation runs (see CloseWatch): a click on the
+  // exit menu, or its access key, ends the game now as the close box does; the
+  // rest waits for the game's next yield.
+  void NoteHeldInput(QObject* receiver, const QEvent& event);
   // The secondary windows follow their form models at every Sync too.
   void AddCompanion(std::function<void()> sync) { companions_.push_back(std::move(sync)); }
 
@@ -34,6 +39,8 @@ class MainWindow : public QMainWindow {
 
   Machine& m_;
   MainView* view_;
+  QAction* exitAction_ = nullptr;
+  bool pressOnMenuBar_ = false;  // the held left press landed on the menu bar
   std::vector<std::function<void()>> companions_;
   int placementsSeen_ = 0;
   QSize followedSize_;  // the form's size (twips) the window last followed

@@ -25,8 +25,11 @@ void CloseWatch::Look() {
 }
 
 bool CloseWatch::eventFilter(QObject* watched, QEvent* event) {
-  if (!looking_ || dynamic_cast<QInputEvent*>(event) == nullptr) return false;
+  // A menu's access key reaches the menu bar as a shortcut, not as input.
+  const bool held = dynamic_cast<QInputEvent*>(event) != nullptr || event->type() == QEvent::Shortcut;
+  if (!looking_ || !held) return false;
   held_.emplace_back(watched, event->clone());
+  if (peek_) peek_(watched, *event);
   return true;
 }
 

@@ -13,10 +13,12 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include <X11/Xlib.h>
 
+#include "platform/message_line.h"
 #include "platform/qt/desktop_dpi.h"
 #include "platform/qt/focus_return.h"
 #include "platform/qt/frame_handover.h"
@@ -40,6 +42,8 @@ std::array<std::uint64_t, 4> EntropySeed() {
 
 // How often an open message box looks whether the game is asked to end.
 constexpr int kEndingWatchMs = 50;
+// How long the last message of an ending a signal asked for waits for the player.
+constexpr int kEndingMessageWaitMs = 5000;
 
 std::int64_t MonotonicNs() {
   timespec now{};
@@ -130,6 +134,26 @@ std::optional<ResourceBytes> QtPlatform::LoadResource(const std::string& name, c
 }
 
 void QtPlatform::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  // A signal or the display going away while the box waits closes it, so the
+  // handler that showed it returns and the game can end.
+  RunMessageBox(title, text, icon, [] { return TerminationRequested() || DisplayConnectionBroken(); });
+}
+
+void QtPlatform::ShowEndingMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  std::fprintf(stderr, "%s\n", MessageLine(text).c_str());
+  std::fflush(stderr);
+  // The player answers it; a signal's ending waits a few seconds for that.
+  std::optional<std::int64_t> giveUpAt;
+  RunMessageBox(title, text, icon, [&giveUpAt] {
+    if (DisplayConnectionBroken()) return true;
+    if (!TerminationRequested()) return false;
+    if (!giveUpAt) giveUpAt = MonotonicNs() + std::int64_t{kEndingMessageWaitMs} * 1'000'000;
+    return MonotonicNs() >= *giveUpAt;
+  });
+}
+
+void QtPlatform::RunMessageBox(const std::string& title, const std::string& text, MessageIcon icon,
+                               const std::function<bool()>& closeNow) {
   if (DisplayConnectionBroken()) return;  // no one to show it to
   // What the game has just set shows behind the box.
   Redraw();
@@ -144,11 +168,9 @@ void QtPlatform::ShowMessage(const std::string& title, const std::string& text, 
   const FocusReturn focusBack(owner);
   QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                   QString::fromStdString(title), shown, QMessageBox::Ok, owner);
-  // A signal or the display going away while the box waits closes it, so the
-  // handler that showed it returns and the game can end.
   QTimer endingWatch;
-  QObject::connect(&endingWatch, &QTimer::timeout, &box, [&box] {
-    if (TerminationRequested() || DisplayConnectionBroken()) box.done(QMessageBox::Ok);
+  QObject::connect(&endingWatch, &QTimer::timeout, &box, [&box, &closeNow] {
+    if (closeNow()) box.done(QMessageBox::Ok);
   });
   endingWatch.start(kEndingWatchMs);
   // Plain buttons: some styles put a stock tick icon on OK.

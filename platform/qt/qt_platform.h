@@ -35,6 +35,8 @@ class QtPlatform : public QObject, public Platform {
   // (see PulseSoundOutput::Hold): the game holds them until its first frame is up.
   void HoldSound() { sound_.Hold(); }
   void ReleaseSound() { sound_.Release(); }
+  // Sees the input held back while an animation looks for the close box (see CloseWatch).
+  void SetHeldInputPeek(std::function<void(QObject*, const QEvent&)> peek) { closeWatch_.SetPeek(std::move(peek)); }
 
   void Pause(int ms) override;
   void Yield() override;
@@ -47,6 +49,7 @@ class QtPlatform : public QObject, public Platform {
   void StopWave() override;
   std::optional<ResourceBytes> LoadResource(const std::string& name, const std::string& type) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+  void ShowEndingMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
   int DesktopDpi() override;
   bool EndingRequested() override;
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
@@ -54,6 +57,10 @@ class QtPlatform : public QObject, public Platform {
   void Quit() override;
 
  private:
+  // A message box that waits for the player until `closeNow` holds (asked every few ms).
+  void RunMessageBox(const std::string& title, const std::string& text, MessageIcon icon,
+                     const std::function<bool()>& closeNow);
+
   std::array<QTimer, kTimerCount> timers_;
   std::function<void(TimerId)> onTick_;
   PauseSchedule schedule_;

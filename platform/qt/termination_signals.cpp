@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace zibor {
@@ -20,10 +21,13 @@ int wakeWrite = -1;
 std::function<void()> terminate;
 QPointer<QSocketNotifier> notifier;
 bool terminating = false;
-volatile sig_atomic_t requested = 0;
+// Read by any thread (the message box's watch, the animations), set by the
+// handler: a lock-free atomic is both safe in a handler and free of data races.
+std::atomic<bool> requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
 
 void NoteSignal(int) {
-  requested = 1;
+  requested.store(true, std::memory_order_relaxed);
   const int saved = errno;
   const char byte = 1;
   // Non-blocking: when the loop is behind, the bytes already there say enough.
@@ -54,7 +58,7 @@ bool OpenWakePipe() {
 
 }  // namespace
 
-bool TerminationRequested() { return requested != 0; }
+bool TerminationRequested() { return requested.load(std::memory_order_relaxed); }
 
 void InstallTerminationSignals(std::function<void()> onTerminate) {
   // Without an event loop to hand the signal to, the signals keep their default.

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/message_line.h"
+
 namespace zibor {
 
 const char* TimerName(TimerId id) {
@@ -123,6 +125,11 @@ void VirtualPlatform::ShowMessage(const std::string& title, const std::string& t
   messages.push_back({title, text, icon});
   Note("message " + text.substr(0, text.find('\r')));
   if (onMessage) onMessage(messages.back());
+}
+
+void VirtualPlatform::ShowEndingMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  errorLines.push_back(MessageLine(text));
+  ShowMessage(title, text, icon);
 }
 
 bool VirtualPlatform::EnumDisplaySettings(int index, DisplayModeRecord& mode) {

@@ -46,6 +46,8 @@ class VirtualPlatform : public Platform {
   void StopWave() override;
   std::optional<ResourceBytes> LoadResource(const std::string& name, const std::string& type) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+  // Shown as any message, and its line kept in `errorLines` as a desktop writes it.
+  void ShowEndingMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
   int DesktopDpi() override { return dpi; }
   bool EnumDisplaySettings(int index, DisplayModeRecord& mode) override;
   void ChangeDisplaySettings(const DisplayModeRecord& mode) override;
@@ -89,6 +91,7 @@ class VirtualPlatform : public Platform {
   std::vector<RecordedWave> waves;               // every play request
   int stopWaveCount = 0;
   std::vector<RecordedMessage> messages;
+  std::vector<std::string> errorLines;            // what a desktop writes to the standard error
   std::vector<DisplayModeRecord> displayChanges;
   std::vector<std::string> events;               // one line per call, in order: "pause 20", "play", "stop", "tick Timer1", "yield", "redraw"
   bool recordEvents = true;

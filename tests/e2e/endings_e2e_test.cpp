@@ -1,7 +1,8 @@
 // Endings of the real game under a real X server: whatever ends it, the slot
-// file holds every coin the player is owed. The close box and SIGTERM while
-// the reels turn at the slowest speed, kill -9 after settled spins, the X
-// server going away, and Zero Credit followed by DOUBLE UP.
+// file holds every coin the player is owed. The close box, the exit menu (a
+// click or its access key) and the signals while the reels turn at the slowest
+// speed, kill -9 after settled spins, the X server going away, a save that
+// fails at a signal's ending, and Zero Credit followed by DOUBLE UP.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,6 +41,7 @@ using zibor::testing::WriteBytes;
 constexpr std::size_t kMenuItems = 6;
 constexpr std::size_t kZeroCreditItem = 1;
 constexpr std::size_t kQuickCreditItem = 4;
+constexpr std::size_t kExitItem = 5;
 constexpr std::int16_t kSlowest = 10;
 
 bool EndedCleanly(const std::optional<int>& status) {
@@ -55,11 +60,14 @@ class EndingsE2eTest : public ::testing::Test {
     if (serverKilled) static_cast<void>(conn.release());
   }
 
-  void StartGame(std::int16_t reelSpeed, std::int32_t credits = 4000) {
+  // `errorFile`, when given, receives what the game writes to its standard error.
+  void StartGame(std::int16_t reelSpeed, std::int32_t credits = 4000, const std::string& errorFile = "") {
     start = PlayerRecord{"Eve", 50, credits, 900, 1000, credits + 100, reelSpeed, 1};
     const RecordBytes record = EncodeRecord(start);
     WriteBytes(dir / "zibor1.dat", std::vector<std::uint8_t>(record.begin(), record.end()));
-    game = ChildProcess({ZIBOR_EXECUTABLE}, dir.path(),
+    std::vector<std::string> argv = {ZIBOR_EXECUTABLE};
+    if (!errorFile.empty()) argv = {"sh", "-c", "exec \"$0\" 2>\"$1\"", ZIBOR_EXECUTABLE, errorFile};
+    game = ChildProcess(argv, dir.path(),
                         {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + dir.path().string(),
                          "PULSE_SERVER=unix:/nonexistent"});
     const auto found = conn->WaitForWindow("Current Player", 20s);
@@ -83,11 +91,17 @@ class EndingsE2eTest : public ::testing::Test {
   }
   void ClickBet1() { ClickAt({kButtonLeft[0], kPlayTop, kButtonWidth, kButtonHeight}); }
 
-  void ClickMenu(std::size_t item) {
+  // Where an item of the menu bar stands on the screen.
+  std::optional<ScreenPoint> MenuItem(std::size_t item) {
     std::vector<ScreenPoint> items;
     WaitUntil([&] { return (items = MenuBarItems(*conn, main, kMenuItems)).size() == kMenuItems; }, 10s);
-    ASSERT_EQ(items.size(), kMenuItems) << "the menu bar could not be read";
-    ASSERT_TRUE(Click(x.Display(), items[item]));
+    if (items.size() != kMenuItems) return std::nullopt;
+    return items[item];
+  }
+  void ClickMenu(std::size_t item) {
+    const auto at = MenuItem(item);
+    ASSERT_TRUE(at) << "the menu bar could not be read";
+    ASSERT_TRUE(Click(x.Display(), *at));
   }
 
   std::optional<PlayerRecord> Saved() const {
@@ -125,7 +139,7 @@ class EndingsE2eTest : public ::testing::Test {
   bool serverKilled = false;
 };
 
-enum class Ending { CloseBox, Sigterm, Sigint, Sighup, KillX };
+enum class Ending { CloseBox, ExitMenu, ExitAccessKey, Sigterm, Sigint, Sighup, KillX };
 
 struct MidSpinCase {
   const char* name;
@@ -138,12 +152,16 @@ class EndingMidSpin : public EndingsE2eTest, public ::testing::WithParamInterfac
 
 TEST_P(EndingMidSpin, SettlesTheSpinAndEndsAtOnce) {
   StartGame(kSlowest);
+  const auto exitItem = MenuItem(kExitItem);
+  ASSERT_TRUE(exitItem) << "the menu bar could not be read";
   ClickBet1();
   // The bet is booked at once; at the slowest speed the reels turn for seconds.
   std::this_thread::sleep_for(800ms);
   const auto asked = std::chrono::steady_clock::now();
   switch (GetParam().ending) {
     case Ending::CloseBox: conn->RequestClose(main); break;
+    case Ending::ExitMenu: ASSERT_TRUE(Click(x.Display(), *exitItem)); break;
+    case Ending::ExitAccessKey: ASSERT_TRUE(PressKey(x.Display(), "alt+e")); break;
     case Ending::Sigterm: game.Signal(SIGTERM); break;
     case Ending::Sigint: game.Signal(SIGINT); break;
     case Ending::Sighup: game.Signal(SIGHUP); break;
@@ -168,6 +186,8 @@ TEST_P(EndingMidSpin, SettlesTheSpinAndEndsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndingMidSpin,
                          ::testing::Values(MidSpinCase{"CloseBox", Ending::CloseBox},
+                                           MidSpinCase{"ExitMenu", Ending::ExitMenu},
+                                           MidSpinCase{"ExitAccessKey", Ending::ExitAccessKey},
                                            MidSpinCase{"Sigterm", Ending::Sigterm},
                                            MidSpinCase{"Sigint", Ending::Sigint},
                                            MidSpinCase{"Sighup", Ending::Sighup},
@@ -198,6 +218,29 @@ TEST_F(EndingsE2eTest, SigtermWhileAMessageWaitsEndsTheGame) {
   game.Signal(SIGTERM);
   ASSERT_TRUE(EndedCleanly(game.WaitForExit(10s))) << "the game waited for the message box";
   EXPECT_EQ(Saved(), start);
+}
+
+TEST_F(EndingsE2eTest, AFailedSaveAtASignalEndingIsShownAndWrittenToTheStandardError) {
+  const std::filesystem::path errors = dir / "stderr.txt";
+  StartGame(1, 4000, errors.string());
+  // The player was read; now a folder stands where the save must go.
+  std::filesystem::remove(dir / "zibor1.dat");
+  std::filesystem::create_directory(dir / "zibor1.dat");
+  game.Signal(SIGTERM);
+  EXPECT_TRUE(conn->WaitForWindow("SLOT_ZIBOR", 10s)) << "the failed save was not shown";
+  // Nobody answers: after a few seconds the ending goes on by itself.
+  const auto status = game.WaitForExit(20s);
+  ASSERT_TRUE(status) << "the game waited for the message for good";
+  EXPECT_TRUE(EndedCleanly(status)) << "status " << *status;
+  std::vector<std::string> lines;
+  std::ifstream in(errors);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("zibor: ", 0) == 0) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u) << "one line of the game's own on the standard error";
+  EXPECT_EQ(lines[0].rfind("zibor: The player could not be saved to " + (dir / "zibor1.dat").string(), 0), 0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find("The game ends without keeping"), std::string::npos) << lines[0];
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "zibor1.dat"));
 }
 
 TEST_F(EndingsE2eTest, KillNineAfterSettledSpinsKeepsThemInTheFile) {

@@ -1,6 +1,7 @@
 // The real game and its slot folder under a real X server: a second copy on the
-// same folder, a slot that is a link or a private file, a folder the player may
-// not add files to, and a folder standing where a slot should be.
+// same folder (also one the player may not add a lock file to), a slot that is
+// a link or a private file, a folder the player may not add files to, and a
+// folder standing where a slot should be.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -198,6 +199,34 @@ TEST_F(SlotFilesE2eTest, AnOrdinaryUserInAReadOnlyFolderIsSavedInPlace) {
   CloseAndWait(game);
   EXPECT_EQ(ReadBytes(dir / "zibor1.dat"), BobAfterAGame()) << "the session was not saved";
   EXPECT_EQ(StateOf(dir / "zibor1.dat").inode, inode);
+  EXPECT_EQ(NamesIn(dir.path()), names);
+}
+
+TEST_F(SlotFilesE2eTest, ASecondCopyRefusesAlsoWhereNoLockFileCanBeMade) {
+  // The folder belongs to root and the player may not add files to it; the
+  // slot file is the player's to write. Both copies run as that player.
+  WriteBytes(dir / "zibor1.dat", BobWithoutSpeed());
+  ASSERT_EQ(::chmod((dir / "zibor1.dat").c_str(), 0666), 0);
+  const auto names = NamesIn(dir.path());
+  ChildProcess first = StartGame(/*asNobody=*/true);
+  ASSERT_TRUE(conn.WaitForWindow("Current Player       Bob", 20s)) << "the game did not start as nobody";
+  ASSERT_EQ(UserOf(first.Pid()), 65534u) << "the game must run as an ordinary user";
+  ASSERT_FALSE(std::filesystem::exists(dir / "zibor.lock")) << "root's folder took a file from nobody";
+  const FileState slot = StateOf(dir / "zibor1.dat");
+
+  ChildProcess second = StartGame(/*asNobody=*/true);
+  const auto box = conn.WaitForWindow(kMessageTitle, 20s);
+  ASSERT_TRUE(box) << "the second copy told nothing";
+  EXPECT_TRUE(second.Running()) << "it waits for the player to read the message";
+  conn.RequestClose(box->window);
+  const auto status = second.WaitForExit(10s);
+  ASSERT_TRUE(status) << "the second copy must end after its message";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(StateOf(dir / "zibor1.dat"), slot) << "the second copy touched the slot";
+  EXPECT_TRUE(first.Running());
+
+  CloseAndWait(first);
+  EXPECT_EQ(ReadBytes(dir / "zibor1.dat"), BobAfterAGame()) << "the first copy's save";
   EXPECT_EQ(NamesIn(dir.path()), names);
 }
 
