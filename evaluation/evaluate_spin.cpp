@@ -108,6 +108,9 @@ SpinVerdict EvaluateSpin(Machine& m) {
   if (s.freeSpinsPlayed < s.freeSpinsAwarded) {
     m.spinUnsettled = false;  // its win goes to the series, kept when the series is taken
     CountFreeSpin(m);
+    // A finished series waits for Take Win with no limit: the file takes it as
+    // collected now, so a crash meanwhile loses none of it.
+    if (!SeriesPlaying(s)) KeepCurrentPlayer(m, KeepMoment::Settled);
     return SpinVerdict::Stands;
   }
   p.credits += s.spinWin;  // fits: checked with the booking
