@@ -65,7 +65,7 @@ class CommandFuzz {
     testing::WriteBytes(dir_.path() / SlotFileName(2), std::vector<std::uint8_t>(bob.begin(), bob.end()));
     for (int k = 1; k <= 6; ++k) owed_[static_cast<std::size_t>(k)] = LedgerOnDisk(k);
     platform_.atYield = [this] {
-      if (Chance(0.2)) Click(true);
+      if (Chance(0.3)) Click(true);
       Check("at a yield");
     };
   }
@@ -180,8 +180,17 @@ class CommandFuzz {
   }
 
   // One click the player could make now; inside a yield no new spin is asked
-  // for by the mouse (the bet buttons are off), only by the space bar.
+  // for by the mouse (the bet buttons are off), only by the space bar. Inside
+  // a yield the menu and the options window come up more often: they are
+  // what touches the player in the middle of a game.
   void Click(bool inYield) {
+    if (inYield && Chance(0.3)) {
+      if (Chance(0.5))
+        Main(MainCommand::mnuplayer);
+      else
+        OptionsClick();
+      return;
+    }
     switch (Between(0, 13)) {
       case 0:
       case 1:
