@@ -133,7 +133,12 @@ SpinVerdict EvaluateSpin(Machine& m) {
   if (m.freeSpinAwardDue) AwardDueFreeSpins(m);
   if (!SeriesExists(s)) StartRollUp(m, s.spinWin);
 
-  if (!PutWinAway(m)) return SpinVerdict::Stands;
+  if (!PutWinAway(m)) {
+    // A finished series waits for Take Win with no limit: the file takes it as
+    // collected now, so a crash meanwhile loses none of it.
+    if (!SeriesPlaying(s)) KeepCurrentPlayer(m, KeepMoment::Settled);
+    return SpinVerdict::Stands;
+  }
   if (s.spinWin > 0)
     m.Timerwincounter.SetEnabled(true);
   else

@@ -104,8 +104,10 @@ void DoublebuttonClick(Machine& m) {
   if (!m.form.doublebutton.enabled) return;  // withdrawn (Options, Zero Credit): nothing to gamble
   // A collected series is offered whole, not its last spin's win.
   const std::int32_t stake = s.collectedSeriesWin > 0 ? s.collectedSeriesWin : s.spinWin;
-  const std::int64_t creditAfter = std::int64_t{m.currentPlayer.credits} - stake;
-  if (!FitsInt32(creditAfter)) return;
+  // The stake comes out of the current player's credit: a win that is not in it
+  // (cashed out, or won by a player since left) is not gambled.
+  if (stake < 1 || stake > m.currentPlayer.credits) return;
+  const std::int32_t creditAfter = m.currentPlayer.credits - stake;
 
   stopSound(m);
   m.form.keyPreview = false;
@@ -126,7 +128,7 @@ void DoublebuttonClick(Machine& m) {
   s.collectedSeriesWin = 0;
   m.form.LABWIN.caption = std::to_string(stake);
   m.form.risklab.caption = AtRiskText(stake);
-  m.currentPlayer.credits = static_cast<std::int32_t>(creditAfter);
+  m.currentPlayer.credits = creditAfter;
   ShowCredit(m);
   OfferPanelButtons(m);
   KeepCurrentPlayer(m, KeepMoment::Settled);

@@ -1,5 +1,6 @@
 #include "game/bets.h"
 
+#include "game/menu_commands.h"
 #include "game/start_spin.h"
 #include "machine/checked_sum.h"
 #include "machine/machine.h"
@@ -59,8 +60,13 @@ void PlayClick(Machine& m, int index) {
   for (int r = 1; r <= kReelCount; ++r) s.scatterCell[static_cast<std::size_t>(r)] = 0;
   s.bestCount = {};
   ResetCellAnimations(m);
+  ++m.spinsInPlay;
   StartSpin(m);
+  --m.spinsInPlay;
   s.keyPressCount = 0;
+  // An Options click held while the spin was in play is handled here, where the
+  // spin request yields once it is settled.
+  RunHeldOptions(m);
   m.platform.Yield();
   EnableBetButtons(m.form, true);
 }

@@ -40,11 +40,23 @@ void ZeroCredit(Machine& m) {
 }
 
 void OptionsCommand(Machine& m) {
+  if (m.spinsInPlay > 0) {
+    m.optionsHeld = true;
+    return;
+  }
   if (m.state.freeSpinsAwarded > 0 || m.form.pandoubleVisible) return;
   stopSound(m);
   m.form.doublebutton.enabled = false;
   m.form.window.enabled = false;
   ShowOptionsWindow(m);
+}
+
+void RunHeldOptions(Machine& m) {
+  if (!m.optionsHeld || m.spinsInPlay > 0) return;
+  m.optionsHeld = false;
+  // Checked as if clicked now: a series the spin awarded, or an ending asked
+  // for meanwhile, refuses it.
+  if (!m.ending) OptionsCommand(m);
 }
 
 }  // namespace zibor

@@ -15,8 +15,13 @@ void QuickCredit(Machine& m);
 void ZeroCredit(Machine& m);
 // Options: nothing while free spins exist or the gamble panel is shown;
 // otherwise the gamble offer is withdrawn, the main window disabled and the
-// options window shown at the screen's corner.
+// options window shown at the screen's corner. The options window writes the
+// player, reads it back and may hand the game to another slot: clicked while a
+// spin is in play (in one of its yields) it is held, and runs once the spin has
+// settled and kept its player.
 void OptionsCommand(Machine& m);
+// Runs an Options click held during a spin, once no spin is in play.
+void RunHeldOptions(Machine& m);
 
 inline constexpr std::int32_t kQuickCreditCoins = 5000;
 inline constexpr std::int32_t kQuickCreditLimit = 50000;

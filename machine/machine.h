@@ -40,6 +40,12 @@ struct Machine {
   bool spinUnsettled = false;
   // The unsettled spin shows three SCATTERs whose free spins are not yet awarded.
   bool freeSpinAwardDue = false;
+  // How many spin requests are drawing and settling a spin (from the bet taken to
+  // the win in the credit, the return guard's redraws included).
+  int spinsInPlay = 0;
+  // Options was clicked while a spin was in play: it runs once the spin has
+  // settled and kept the player, as if clicked just after.
+  bool optionsHeld = false;
   // False for a machine with no player file (the simulator): nothing is kept.
   bool keepsPlayer = true;
   // Held for the life of the game: one game per slot folder.

@@ -62,7 +62,9 @@ void OptionsActivate(Machine& m) {
       button.caption = UpperCaseName(*slot.playerName);
     }
   }
-  const bool reread = ReadPlayerSlot(m, m.currentSlotFile);
+  // A spin or a series in play is not in the file as it is in memory: the
+  // player in memory stays.
+  const bool reread = !PlayerInFlight(m) && ReadPlayerSlot(m, m.currentSlotFile);
   if (!written || !reread) m.currentPlayer = inMemory;
 
   SelectWinCounterButton(m);
@@ -83,12 +85,19 @@ void MachineClick(Machine& m, int slot) {
   OptionsForm& f = m.frmziboroptions;
   const std::string newFile = SlotFileName(slot);
   const bool sameSlot = newFile == m.currentSlotFile;
+  // The Options command waits for a spin to settle and refuses an open series,
+  // so this window is not shown then; should a click come anyway, the win or
+  // series in play stays with the player who played it.
+  if (!sameSlot && PlayerInFlight(m)) return;
+  // A win offered to the gamble belongs to the player who won it.
+  m.form.doublebutton.enabled = false;
   const PlayerRecord inMemory = m.currentPlayer;
   const bool written = KeepCurrentPlayer(m, sameSlot ? KeepMoment::Settled : KeepMoment::SlotChange);
   m.currentSlotFile = newFile;
   // Staying in the slot keeps the player in memory whatever the file says, so
   // only a slot the player turns to tells about a file it could not read.
-  const bool read = sameSlot ? ReadPlayerSlot(m, m.currentSlotFile) : LoadPlayerSlot(m, m.currentSlotFile);
+  const bool read = sameSlot ? !PlayerInFlight(m) && ReadPlayerSlot(m, m.currentSlotFile)
+                             : LoadPlayerSlot(m, m.currentSlotFile);
   // Choosing the slot already in play must not lose the player to a failed file.
   if (sameSlot && (!written || !read)) m.currentPlayer = inMemory;
   // Pending events run only once the slot and the player in memory agree, so a
@@ -159,6 +168,8 @@ void Player1KeyPress(Machine& m, int& keyAscii) {
 void BtnokplayerClick(Machine& m) {
   stopSound(m);
   KeepCurrentPlayer(m, KeepMoment::Settled);
+  // As the close box does: no win of a player left behind goes to the gamble.
+  m.form.doublebutton.enabled = false;
   m.frmziboroptions.player1.text.clear();
   m.form.window.enabled = true;
   m.form.window.visible = true;

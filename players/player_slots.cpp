@@ -1,5 +1,9 @@
 #include "players/player_slots.h"
 
+#include <cstdint>
+#include <optional>
+
+#include "machine/checked_sum.h"
 #include "machine/machine.h"
 #include "players/slot_messages.h"
 
@@ -17,6 +21,22 @@ const char* Consequence(KeepMoment moment) {
     case KeepMoment::Exit: return "The game ends without keeping what was played since it was last saved.";
   }
   return "";
+}
+
+// What the slot file keeps of the player: the record in memory, with the total
+// of a free-spin series counted as taken. Each free spin's win is in totalWon
+// as soon as it is booked but reaches the credit only at Take Win, so the
+// record in memory alone would be short by the series; kept this way, the file
+// balances at every moment and a finished series waiting for Take Win survives
+// a crash. Take Win then brings the record in memory to the same values.
+// Nothing when the credit could not hold the total (Take Win refuses it too).
+std::optional<PlayerRecord> RecordToKeep(const Machine& m) {
+  PlayerRecord kept = m.currentPlayer;
+  if (!SeriesExists(m.state)) return kept;
+  const std::int64_t credits = std::int64_t{kept.credits} + m.state.freeSpinsWin;
+  if (!FitsInt32(credits)) return std::nullopt;
+  kept.credits = static_cast<std::int32_t>(credits);
+  return kept;
 }
 
 }  // namespace
@@ -40,10 +60,15 @@ bool LoadPlayerSlot(Machine& m, const std::string& fileName) {
   return false;
 }
 
+bool PlayerInFlight(const Machine& m) { return m.spinUnsettled || SeriesExists(m.state); }
+
 bool KeepCurrentPlayer(Machine& m, KeepMoment moment) {
   if (!m.keepsPlayer) return true;
   if (moment == KeepMoment::Settled && m.spinUnsettled) return true;  // the spin keeps it when it settles
-  if (WritePlayerSlot(m, m.currentSlotFile)) {
+  const std::optional<PlayerRecord> kept = RecordToKeep(m);
+  // The file keeps its last balanced record rather than one the credit cannot hold.
+  if (!kept) return false;
+  if (m.slotFiles.Write(m.currentSlotFile, *kept)) {
     m.saveFailureTold = false;
     return true;
   }

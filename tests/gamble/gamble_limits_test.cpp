@@ -68,6 +68,46 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"SmallStakeBigCredit", kMax - 2000, 1000, 0, true}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
+struct HeldCase {
+  const char* name;
+  std::int32_t credits, stake, collectedSeries;
+  bool opens;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class StakeInTheCredit : public GambleTest, public ::testing::WithParamInterface<HeldCase> {};
+
+// The stake leaves the current player's credit: a win the credit does not hold
+// (cashed out, or won by another player) is not gambled and nothing changes.
+TEST_P(StakeInTheCredit, OnlyAStakeTheCreditHoldsOpensTheGamble) {
+  const HeldCase& c = GetParam();
+  AfterPaidSpin(c.credits, c.stake, 500);
+  m.state.collectedSeriesWin = c.collectedSeries;
+  DoublebuttonClick(m);
+  EXPECT_EQ(m.form.pandoubleVisible, c.opens);
+  const std::int32_t stake = c.collectedSeries > 0 ? c.collectedSeries : c.stake;
+  EXPECT_EQ(m.currentPlayer.credits, c.opens ? c.credits - stake : c.credits);
+  EXPECT_EQ(m.currentPlayer.totalWon, 500);
+  if (c.opens) {
+    EXPECT_EQ(m.state.gambleStake, stake);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StakeInTheCredit,
+    ::testing::Values(HeldCase{"WinInTheCredit", 1040, 40, 0, true},
+                      HeldCase{"WinIsTheWholeCredit", 40, 40, 0, true},
+                      HeldCase{"CreditOneShort", 39, 40, 0, false},
+                      HeldCase{"EmptyPlayerTookOver", 0, 180, 0, false},
+                      // Cleared between the win and the gamble: the credit no longer holds the win.
+                      HeldCase{"CreditClearedBeforehand", 0, 250, 0, false},
+                      HeldCase{"NegativeCredit", -20, 40, 0, false},
+                      HeldCase{"SeriesInTheCredit", 1140, 40, 140, true},
+                      HeldCase{"SeriesNotInTheCredit", 100, 40, 140, false},
+                      HeldCase{"NothingWon", 1000, 0, 0, false}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GambleTest, AWinThatReachesTheTopEndsTheBets) {
   AfterPaidSpin(kMax / 4 + 1, kMax / 4 + 1, kMax / 4 + 1);  // stake 536870912, credit 0 once taken
   DoublebuttonClick(m);

@@ -91,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "280"},
         MoneyCase{"AfterACollectedSeriesTakeAtOnce", 1120, 40, 140, 500, {}, true, 1120, 500, "140"},
         MoneyCase{"AfterACollectedSeriesLose", 1120, 40, 140, 500, {{BetColour::Black, 8}}, false, 980, 500,
-                  " No Win"},
-        // The credit was cleared between the win and the gamble: nothing refuses the stake.
-        MoneyCase{"CreditClearedBeforehandLose", 0, 250, 0, 250, {{BetColour::Red, 2}}, false, -250, 250, "No Win"}),
+                  " No Win"}),
     [](const ::testing::TestParamInfo<MoneyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GambleTest, AWonBetDoublesTheStakeAtRiskButNotTheLabelsOrTheCredit) {
