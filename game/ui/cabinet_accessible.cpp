@@ -124,7 +124,7 @@ void CabinetAccessible::Announce() {
 
   for (std::size_t i = 0; i < items_.size(); ++i) {
     auto* item = dynamic_cast<CabinetItem*>(QAccessible::accessibleInterface(items_[i]));
-    if (item == nullptr || item->Kind() == ItemKind::Reels) continue;
+    if (item == nullptr || item->Kind() == ItemKind::Reels || item->Kind() == ItemKind::Status) continue;
     const ItemFacts facts = item->Facts();
     Seen& was = seen_[i];
     const bool showing = facts.visible;
@@ -142,8 +142,10 @@ void CabinetAccessible::Announce() {
       QAccessibleStateChangeEvent event(item, changed);
       QAccessible::updateAccessibility(&event);
     }
-    if (facts.name != was.name && item->Kind() != ItemKind::Status) Send(item, QAccessible::NameChanged);
-    if (facts.text != was.text && item->Kind() != ItemKind::Status) {
+    // What changes out of sight is told when it shows.
+    const bool inSight = facts.visible || was.visible;
+    if (facts.name != was.name && inSight) Send(item, QAccessible::NameChanged);
+    if (facts.text != was.text && inSight) {
       QAccessibleTextUpdateEvent event(item, 0, was.text, facts.text);
       QAccessible::updateAccessibility(&event);
     }

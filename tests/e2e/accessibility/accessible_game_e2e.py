@@ -28,20 +28,30 @@ SHOWN_AT_START = CABINET_BUTTONS[:13]
 READ_OUTS = ["CREDIT", "CREDIT in dollars", "WIN", "WIN in dollars", "LAST BET", "LAST BET in dollars"]
 
 
+PUMPS = []  # what runs between polls: the events the bus delivered
+CONTEXT = []  # what a timeout tells besides
+
+
 def wait_until(condition, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        value = condition()
+        for pump in PUMPS:
+            pump()
+        try:
+            value = condition()
+        except Exception:  # the game answers nothing while its reels turn: ask again
+            value = None
         if value:
             return value
         time.sleep(0.1)
-    raise AssertionError("timed out after %ss waiting for %s" % (seconds, what))
+    raise AssertionError("timed out after %ss waiting for %s" % (seconds, what) + "".join(extra() for extra in CONTEXT))
 
 
 def read_record(path):
     """The player's slot file: a name (tag 8, length, bytes) or none (tag 0), then
     five 32-bit sums and two 16-bit preferences, little-endian."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as slot:
+        data = slot.read()
     tag, = struct.unpack_from("<H", data, 0)
     offset = 2
     if tag == 8:
@@ -90,8 +100,26 @@ class Desktop:
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                         "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
         import pyatspi  # reads the bus address, so only once the bus is up
+        from gi.repository import GLib
         self.pyatspi = pyatspi
         self.game = None
+        # What a screen reader hears: the events the game sends, as it listens for them.
+        self.events = []
+        for kind in ("object:property-change:accessible-name", "object:text-changed", "focus:"):
+            pyatspi.Registry.registerEventListener(self._heard, kind)
+        CONTEXT.append(lambda: "; last events heard: %s" % self.events[-12:])
+        context = GLib.MainContext.default()
+        PUMPS.append(lambda: [context.iteration(False) for _ in range(1000) if context.pending()])
+
+    def _heard(self, event):
+        try:
+            self.events.append((event.type, event.source.getRoleName(), event.source.name, event.any_data))
+        except Exception:
+            pass
+
+    def heard(self, kind, role, name=None, data=None):
+        return [e for e in self.events if e[0].startswith(kind) and e[1] == role and (name is None or e[2] == name)
+                and (data is None or e[3] == data)]
 
     @staticmethod
     def _bus_has(name):
@@ -101,7 +129,10 @@ class Desktop:
         return "boolean true" in reply.stdout
 
     def start_game(self):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.dir, HOME=self.dir,
+        # Started in a folder of its own, not the home folder: the slots are kept there.
+        home = os.path.join(self.dir, "home")
+        os.makedirs(home)
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.dir, HOME=home,
                    PULSE_SERVER="unix:/nonexistent")
         self.game = subprocess.Popen([ZIBOR], cwd=self.dir, env=env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
@@ -208,12 +239,13 @@ class AccessibleGame(unittest.TestCase):
         self.addCleanup(self.desk.close)
         self.desk.start_game()
 
-    def assert_reels_show_a_stop(self, read):
-        """Each reel's three cells read as the strip shows them at one of its 22 stops."""
+    def assert_reels_show_a_stop(self, read, allowed=range(1, 23)):
+        """Each reel's three cells read as the strip shows them at one of its 22 stops
+        (before the first spin: at the strip's top, stop 0)."""
         table = strips()
         for reel in range(5):
             column = [read[row][reel] for row in range(3)]
-            stops = [s for s in range(1, 23) if table[reel][s:s + 3] == column]
+            stops = [s for s in allowed if table[reel][s:s + 3] == column]
             self.assertTrue(stops, "reel %d reads %s, which no stop shows" % (reel + 1, column))
 
     def test_a_screen_reader_finds_presses_and_reads_everything(self):
@@ -226,7 +258,7 @@ class AccessibleGame(unittest.TestCase):
         for name in READ_OUTS:
             self.assertIsNotNone(d.find(pyatspi.ROLE_LABEL, name), name)
         self.assertEqual(d.text("CREDIT"), "0")
-        self.assert_reels_show_a_stop(d.cells())
+        self.assert_reels_show_a_stop(d.cells(), allowed=[0])
 
         # A disabled button says so, and its action does nothing.
         self.assertFalse(d.states(d.button("DOUBLE UP")).contains(pyatspi.STATE_ENABLED))
@@ -262,7 +294,12 @@ class AccessibleGame(unittest.TestCase):
         bars = [o for o in d.walk(d.cabinet) if o.getRole() == pyatspi.ROLE_STATUS_BAR]
         self.assertEqual(len(bars), 1)
         bars[0].clearCache()
-        self.assertEqual(bars[0].name, win if win == "No Win" else "Win " + win)
+        spoken = win if win == "No Win" else "Win " + win
+        self.assertEqual(bars[0].name, spoken)
+        # The status bar told its new line unasked, and the credit its new text.
+        wait_until(lambda: d.heard("object:property-change:accessible-name", "status bar", spoken), 10,
+                   "the status line announced")
+        self.assertTrue(d.heard("object:text-changed:insert", "label", "CREDIT", "20"), d.events[-20:])
 
     def test_keys_alone_play_gamble_and_take_the_win(self):
         d = self.desk
@@ -305,13 +342,18 @@ class AccessibleGame(unittest.TestCase):
             keys("space")  # the space bar repeats the bet
             spins += 1
         tab_to("DOUBLE UP", 5)
+        wait_until(lambda: d.heard("focus", "push button", "DOUBLE UP"), 10, "the focus announced")
         keys("Return")
         wait_until(lambda: d.usable("RED"), 20, "the gamble")
         stake = int(d.text("Gamble").split()[-1])
         tab_to("RED", 1)
+        before = len(d.heard("object:property-change:accessible-name", "status bar"))
         keys("Return")
         wait_until(lambda: not d.showing(d.button("RED")) or d.usable("RED"), 30, "the ball")
         won = d.showing(d.button("RED"))
+        # The gamble's result reaches the status line.
+        wait_until(lambda: len(d.heard("object:property-change:accessible-name", "status bar")) > before, 10,
+                   "the gamble's result announced")
         if won:
             tab_to("TAKE WIN", 1)
             keys("Return")

@@ -20,6 +20,7 @@
 #include "game/ui/main_window.h"
 #include "info/ui/paytable_window.h"
 #include "machine/symbol_names.h"
+#include "machine/ui/twips.h"
 #include "players/ui/options_window.h"
 #include "reels/strips.h"
 #include "tests/ui/support/machine_test.h"
