@@ -290,15 +290,19 @@ void MainView::PaintFocusRing(QPainter& p) const {
   if (!keyboardCues_) return;
   const auto command = FocusedButton(m_.form);
   if (!command) return;
-  // A ring of the cabinet's pale gold on a dark keel, just inside the button's
-  // rim: the keel carries it on the gold faces, the gold on the dark ones.
-  const QRect r = PxRect(FindButton(*command)->at).adjusted(4, 4, -5, -5);
+  // A ring of the cabinet's pale gold on a dark keel, set in from the button's
+  // own rim so it cannot pass for it, over a faint light on the face: the keel
+  // carries it on the gold faces, the gold on the dark ones.
+  const QRect face = PxRect(FindButton(*command)->at);
+  const int in = std::clamp(face.height() / 8, 3, 6);  // the gamble's small buttons keep room for their words
+  const QRect r = face.adjusted(in, in, -in - 1, -in - 1);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(30, 8, 0), 5));
+  p.setBrush(QColor(255, 255, 255, 40));
   p.drawRoundedRect(r, 5, 5);
-  p.setPen(QPen(QColor(255, 240, 150), 2));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 244, 170), 2));
   p.drawRoundedRect(r, 5, 5);
   p.restore();
 }
