@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -192,15 +193,20 @@ TEST_F(AccessibleWindows, TheCellsReadWhatTheSlotsStopsPutThere) {
 TEST_F(AccessibleWindows, TabWalksTheButtonsEnterPressesAndTheRingShowsOnlyForTheKeyboard) {
   main.show();
   main.Sync();
-  const QImage atStart = main.View().grab().toImage();
-  main.RunCommand(MainCommand::COINSIN);  // a click: no ring
+  main.RunCommand(MainCommand::COINSIN);
   const QImage afterClick = main.View().grab().toImage();
-  main.RunCommand(MainCommand::Payline5);
+  // A mouse click on 20 LINES (already played): the focus goes there, and no ring shows.
+  const QPointF at = QRectF(PxRect(FindButton(MainCommand::Payline5)->at)).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, at, main.View().mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&main.View(), &click);
+  }
+  Settle();
+  EXPECT_EQ(m.form.focus, FocusTarget::Payline5) << "a click takes the focus";
   EXPECT_EQ(main.View().grab().toImage(), afterClick) << "no ring for a mouse player";
-  (void)atStart;
 
-  EXPECT_EQ(m.form.focus, FocusTarget::Play1);
-  Key(&main.View(), Qt::Key_Backtab, Qt::ShiftModifier);
+  Key(&main.View(), Qt::Key_Tab);
   EXPECT_EQ(m.form.focus, FocusTarget::COINSIN);
   const QImage ringed = main.View().grab().toImage();
   // The ring is drawn inside the focused button and nowhere else.
