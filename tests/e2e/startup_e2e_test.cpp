@@ -26,12 +26,15 @@ class StartupE2eTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(x.Ready()) << "Xvfb did not start"; }
 
   ChildProcess StartGame() {
+    // The runtime folder is not the slot folder: a desktop's services may leave
+    // files there (with no session bus, D-Bus may start one for the toolkit).
     return ChildProcess({ZIBOR_EXECUTABLE}, dir.path(),
-                        {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + dir.path().string(),
+                        {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime.path().string(),
                          "PULSE_SERVER=unix:/nonexistent"});
   }
 
   TempDir dir;
+  TempDir runtime;
   Xvfb x;
 };
 
