@@ -318,29 +318,36 @@ class AccessibleGame(unittest.TestCase):
         # Where the game puts the focus at start-up.
         wait_until(lambda: d.focused_button() == "BET 1", 10, "the focus on BET 1")
         tab_to("20 COINS", 1, backwards=True)
-        for _ in range(10):
+        for _ in range(20):  # forty spins at 10 coins: a win comes long before
             keys("Return")
-        wait_until(lambda: d.text("CREDIT") == "200", 20, "ten coins")
+        wait_until(lambda: d.text("CREDIT") == "400", 30, "twenty coins")
         tab_to("5 LINES", 4, backwards=True)
         keys("Return")
         marker = d.find(d.pyatspi.ROLE_IMAGE, "Line 6")
         wait_until(lambda: (marker.clearCache(), marker.description)[1] == "not played", 10, "five lines")
         tab_to("BET 2", 6)
-        keys("Return")
+
+        def spin(*how):
+            # A spin has begun once WIN says "Good Luck": counted from the events,
+            # which arrive even while the turning reels leave the game deaf to questions.
+            begun = len(d.heard("object:text-changed:insert", "label", "WIN", "Good Luck"))
+            keys(*how)
+            wait_until(lambda: len(d.heard("object:text-changed:insert", "label", "WIN", "Good Luck")) > begun, 30,
+                       "the spin to begin")
+            wait_until(d.idle, 240, "the spin to settle")
+
+        spin("Return")
         spins = 1
         stake = None
-        while True:
-            wait_until(lambda: d.text("LAST BET") == "10", 20, "the spin's bet")
-            wait_until(d.idle, 240, "the spin to settle")
-            if d.usable("DOUBLE UP"):
-                break
+        while not d.usable("DOUBLE UP"):
             if d.usable("Take Win"):  # a free-spin series ended: its Take Win is the one stop left
                 tab_to("Take Win", 1)
                 keys("Return")
                 wait_until(lambda: d.usable("BET 2"), 20, "the series taken")
-            self.assertLess(spins, 20, "twenty spins without a win")
-            keys("space")  # the space bar repeats the bet
+            self.assertLess(spins, 40, "forty spins without a win")
+            spin("space")  # the space bar repeats the bet
             spins += 1
+        self.assertEqual(d.text("LAST BET"), "10")
         tab_to("DOUBLE UP", 5)
         wait_until(lambda: d.heard("focus", "push button", "DOUBLE UP"), 10, "the focus announced")
         keys("Return")
@@ -363,7 +370,7 @@ class AccessibleGame(unittest.TestCase):
 
         record = read_record(os.path.join(d.dir, "zibor1.dat"))
         self.assertEqual(record["credits"], credit)
-        self.assertEqual(record["totalInvested"], 200)
+        self.assertEqual(record["totalInvested"], 400)
         self.assertGreaterEqual(record["gamesPlayed"], spins)
         ledger = record["credits"] - record["totalInvested"] - record["totalWon"] + record["totalWagered"]
         self.assertEqual(ledger, 0 if won else -stake)
