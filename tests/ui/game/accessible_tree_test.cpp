@@ -235,12 +235,12 @@ TEST_F(AccessibleWindows, TabWalksTheButtonsEnterPressesAndTheRingShowsOnlyForTh
 TEST_F(AccessibleWindows, EscapeClosesTheOptionsWindowAndThePayTableAsTheirButtonsDo) {
   main.RunCommand(MainCommand::mnuplayer);
   ASSERT_TRUE(options.isVisible());
-  Key(&options, Qt::Key_Escape);
+  Key(&options.Player1(), Qt::Key_Escape);  // where the window puts the keyboard
   EXPECT_FALSE(m.frmziboroptions.window.visible);
   EXPECT_TRUE(m.form.window.enabled) << "the main window back, as OK gives it";
   main.RunCommand(MainCommand::mnuptble);
   ASSERT_TRUE(m.ziborpays.window.visible);
-  Key(&paytable, Qt::Key_Escape);
+  Key(paytable.findChild<QWidget*>(QStringLiteral("btnunloadpays")), Qt::Key_Escape);
   EXPECT_FALSE(m.ziborpays.window.visible);
   EXPECT_TRUE(m.form.window.enabled);
 }
