@@ -10,8 +10,12 @@
 
 namespace zibor {
 
-// Which control has the keyboard focus.
-enum class FocusTarget { None, Play1, Play2, Play3, Play4, Play5, Play6, OptionsNameBox };
+// Which control has the keyboard focus: the game moves it to a bet button or the
+// options window's name box; Tab and a click move it among the cabinet's buttons.
+enum class FocusTarget {
+  None, Play1, Play2, Play3, Play4, Play5, Play6, OptionsNameBox,
+  Payline1, Payline2, Payline3, Payline4, Payline5, COINSIN, doublebutton, takewin, betred, cancelbet, betblack,
+};
 
 // Which picture list a cell picture `flasher` shows its frame from.
 enum class CellPictureList { ImageList1, ImageList2 };

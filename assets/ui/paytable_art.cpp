@@ -10,6 +10,7 @@
 #include "assets/ui/fonts.h"
 #include "assets/ui/panel_art.h"
 #include "evaluation/pay_table.h"
+#include "info/paytable_text.h"
 
 namespace zibor::art {
 namespace {
@@ -69,12 +70,12 @@ void DrawPays(QPainter& p, const QRectF& area, const std::array<std::int32_t, 6>
 }
 
 void DrawTitle(QPainter& p) {
-  DrawLettering(p, QStringLiteral("PAYTABLE"), GameFont(kSerifFamily, 30), QRectF(14, 6, 170, 34),
+  DrawLettering(p, QString::fromLatin1(kPaytableTitle), GameFont(kSerifFamily, 30), QRectF(14, 6, 170, 34),
                 QBrush(GoldGradient(QPointF(0, 8), QPointF(0, 38))), QColor(30, 6, 4), 2.0, 1.8);
   p.setFont(GameFont(kSansFamily, 12));
   p.setPen(palette::kCream);
-  p.drawText(QRectF(196, 8, 190, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Line pays: coins per coin bet"));
-  p.drawText(QRectF(196, 24, 190, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("on a played line, from reel 1"));
+  p.drawText(QRectF(196, 8, 190, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kPaytableHeading[0]));
+  p.drawText(QRectF(196, 24, 190, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kPaytableHeading[1]));
 }
 
 void DrawRules(QPainter& p) {
@@ -85,11 +86,7 @@ void DrawRules(QPainter& p) {
   cream.setColorAt(0.0, palette::kCream);
   cream.setColorAt(1.0, QColor(236, 222, 186));
   DrawEmbossed(p, path, cream, palette::kGoldDark, 1.5, 2.5, 140);
-  const QString rules[] = {
-      QStringLiteral("WILD substitutes for all symbols except SCATTER"),
-      QStringLiteral("%1 or more SCATTERs award %2 free spins").arg(kScattersForFreeSpins).arg(kFreeSpinsPerAward),
-      QStringLiteral("Pays with a WILD are doubled"),
-  };
+  const auto rules = PaytableRules();
   p.setFont(GameFont(kSansFamily, 13));
   for (int i = 0; i < 3; ++i) {
     const QRectF line(box.left() + 26, box.top() + 3 + 14 * i, box.width() - 34, 14);
@@ -97,7 +94,7 @@ void DrawRules(QPainter& p) {
     p.setBrush(palette::kRuby);
     p.drawPath(StarPath(QPointF(box.left() + 14, line.center().y()), 5, 2.2, 5));
     p.setPen(palette::kInk);
-    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, rules[i]);
+    p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(rules[static_cast<std::size_t>(i)]));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace zibor {
@@ -41,6 +42,27 @@ QIcon GameStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, c
     return QIcon(OverflowArrow(icon == SP_ToolBarHorizontalExtensionButton, ink, 16));
   }
   return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+  if (element == CE_MenuBarItem && option != nullptr && (option->state & State_Selected) &&
+      (option->state & State_Enabled)) {
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+      QStyleOptionMenuItem lit = *item;
+      lit.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &lit, painter, widget);
+      return;
+    }
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+  // Alt alone walks into the menu bar, as the game's desktop does it.
+  if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 }  // namespace zibor

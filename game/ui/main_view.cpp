@@ -7,6 +7,8 @@
 
 #include "assets/ui/panel_art.h"
 #include "assets/ui/stroke_art.h"
+#include "game/main_controls.h"
+#include "game/ui/cabinet_accessible.h"
 #include "game/ui/game_fonts.h"
 #include "machine/ui/twips.h"
 #include "reels/strips.h"
@@ -25,9 +27,11 @@ QPoint CellOrigin(int cell) {
 }
 
 // The panel's children (picture, balls, label, buttons) stand inside its one-pixel border.
-QPoint PanelClientOrigin() { return PxPoint(kPandouble.left, kPandouble.top) + QPoint(1, 1); }
+QPoint PanelClientOrigin() { return PxPoint(kPanelClientLeft, kPanelClientTop); }
 
-QRect ButtonRect(int left, int top, int width) { return PxRect({left, top, width, kButtonHeight}); }
+bool IsGambleButton(MainCommand c) {
+  return c == MainCommand::betred || c == MainCommand::cancelbet || c == MainCommand::betblack;
+}
 
 ButtonLook LookOf(bool enabled, bool pressed) {
   if (!enabled) return ButtonLook::Disabled;
@@ -54,13 +58,15 @@ MainView::MainView(Machine& machine, const Artwork& art, QWidget* parent)
     : QWidget(parent), m_(machine), art_(art) {
   setFixedSize(Px(kBackdrop.width), Px(kBackdrop.height));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::NoFocus);
+  // The cabinet takes the keyboard: Tab walks its buttons, Enter presses one.
+  setFocusPolicy(Qt::StrongFocus);
+  InstallGameAccessibility();
 }
 
 void MainView::RepaintChanges() {
   // Every layer is painted in order inside the region, so a partial repaint
   // still shows whatever lies over or under the reels.
-  if (synced_) {
+  if (synced_ && cuesPainted_ == keyboardCues_) {
     // The form as last painted, with the reels as they stand now, equals the
     // form when nothing else moved; it is the form painted either way.
     const ReelTops tops = synced_->reelPictureTop;
@@ -75,6 +81,7 @@ void MainView::RepaintChanges() {
   }
   repaint();
   synced_ = m_.form;
+  cuesPainted_ = keyboardCues_;
 }
 
 QRect MainView::CellPictureRect(int cell, const CellPicture& shown) const {
@@ -111,27 +118,11 @@ QRegion MainView::ReelChanges(const ReelTops& tops, const CellPictures& cells) c
 }
 
 std::vector<MainView::Hit> MainView::Buttons() const {
-  const MainForm& f = m_.form;
   std::vector<Hit> hits;
-  for (int i = 1; i <= 5; ++i) {
-    const auto& b = f.payline[static_cast<std::size_t>(i)];
-    hits.push_back({static_cast<MainCommand>(static_cast<int>(MainCommand::Payline1) + i - 1),
-                    ButtonRect(kButtonLeft[static_cast<std::size_t>(i - 1)], kPaylineTop, kButtonWidth), b.visible,
-                    b.enabled});
+  for (const CabinetButton& b : kCabinetButtons) {
+    const ButtonControl state = ButtonState(m_.form, b.command);
+    hits.push_back({b.command, PxRect(b.at), state.visible, state.enabled});
   }
-  for (int i = 1; i <= 6; ++i) {
-    const auto& b = f.play[static_cast<std::size_t>(i)];
-    const QRect r = i == 6 ? PxRect(kPlay6) : ButtonRect(kButtonLeft[static_cast<std::size_t>(i - 1)], kPlayTop, kButtonWidth);
-    hits.push_back({static_cast<MainCommand>(static_cast<int>(MainCommand::Play1) + i - 1), r, b.visible, b.enabled});
-  }
-  hits.push_back({MainCommand::COINSIN, PxRect(kCOINSIN), f.COINSIN.visible, f.COINSIN.enabled});
-  hits.push_back({MainCommand::doublebutton, PxRect(kDoublebutton), f.doublebutton.visible, f.doublebutton.enabled});
-  hits.push_back({MainCommand::takewin, PxRect(kTakewin), f.takewin.visible, f.takewin.enabled});
-  const QPoint panel = PanelClientOrigin();
-  const auto inPanel = [&](const TwipsRect& r) { return PxRect(r).translated(panel); };
-  hits.push_back({MainCommand::betred, inPanel(kBetred), f.pandoubleVisible, f.betred.enabled});
-  hits.push_back({MainCommand::cancelbet, inPanel(kCancelbet), f.pandoubleVisible, f.cancelbet.enabled});
-  hits.push_back({MainCommand::betblack, inPanel(kBetblack), f.pandoubleVisible, f.betblack.enabled});
   return hits;
 }
 
@@ -147,6 +138,9 @@ void MainView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const auto hit = HitAt(event->position().toPoint());
   pressed_ = hit && hit->enabled ? std::optional(hit->command) : std::nullopt;
+  // A button pressed with the mouse takes the focus, as on any desktop.
+  if (pressed_)
+    if (const CabinetButton* b = FindButton(*pressed_)) m_.form.focus = b->focus;
   update();
 }
 
@@ -222,18 +216,34 @@ void MainView::PaintReels(QPainter& p) const {
     if (const QPixmap* picture = CellPixmap(m_.form.flasher[static_cast<std::size_t>(c)])) p.drawPixmap(CellOrigin(c), *picture);
 }
 
-void MainView::PaintButtons(QPainter& p) const {
-  static constexpr ButtonFace kFaces[] = {ButtonFace::Lines1, ButtonFace::Lines5, ButtonFace::Lines10,
-                                          ButtonFace::Lines15, ButtonFace::Lines20, ButtonFace::Bet1,
-                                          ButtonFace::Bet2, ButtonFace::Bet3, ButtonFace::Bet5,
-                                          ButtonFace::Bet10, ButtonFace::Bet20, ButtonFace::Coins,
-                                          ButtonFace::DoubleUp, ButtonFace::TakeWin};
-  const auto hits = Buttons();
-  for (std::size_t i = 0; i < std::size(kFaces); ++i) {
-    const Hit& hit = hits[i];
-    if (!hit.visible) continue;
-    p.drawPixmap(hit.rect.topLeft(), art_.Button(kFaces[i], LookOf(hit.enabled, pressed_ == hit.command)));
+static ButtonFace FaceOf(MainCommand command) {
+  switch (command) {
+    case MainCommand::Payline1: return ButtonFace::Lines1;
+    case MainCommand::Payline2: return ButtonFace::Lines5;
+    case MainCommand::Payline3: return ButtonFace::Lines10;
+    case MainCommand::Payline4: return ButtonFace::Lines15;
+    case MainCommand::Payline5: return ButtonFace::Lines20;
+    case MainCommand::Play1: return ButtonFace::Bet1;
+    case MainCommand::Play2: return ButtonFace::Bet2;
+    case MainCommand::Play3: return ButtonFace::Bet3;
+    case MainCommand::Play4: return ButtonFace::Bet5;
+    case MainCommand::Play5: return ButtonFace::Bet10;
+    case MainCommand::Play6: return ButtonFace::Bet20;
+    case MainCommand::COINSIN: return ButtonFace::Coins;
+    case MainCommand::doublebutton: return ButtonFace::DoubleUp;
+    case MainCommand::takewin: return ButtonFace::TakeWin;
+    case MainCommand::betred: return ButtonFace::BetRed;
+    case MainCommand::cancelbet: return ButtonFace::CancelBet;
+    default: return ButtonFace::BetBlack;
   }
+}
+
+void MainView::PaintButtons(QPainter& p) const {
+  for (const Hit& hit : Buttons()) {
+    if (!hit.visible || IsGambleButton(hit.command)) continue;
+    p.drawPixmap(hit.rect.topLeft(), art_.Button(FaceOf(hit.command), LookOf(hit.enabled, pressed_ == hit.command)));
+  }
+  if (const auto focused = FocusedButton(m_.form); focused && !IsGambleButton(*focused)) PaintFocusRing(p);
 }
 
 void MainView::PaintLabels(QPainter& p, const QRegion& dirty) const {
@@ -334,12 +344,10 @@ void MainView::PaintGamble(QPainter& p) const {
   p.setFont(GameFont(GameFontRole::Coins));
   p.setPen(QColor(255, 0, 0));
   p.drawText(PxRect(kRisklab).translated(origin), Qt::AlignCenter, QString::fromStdString(f.risklab.caption));
-  const auto button = [&](const TwipsRect& at, ButtonFace face, bool enabled, MainCommand command) {
-    p.drawPixmap(PxRect(at).translated(origin).topLeft(), art_.Button(face, LookOf(enabled, pressed_ == command)));
-  };
-  button(kBetred, ButtonFace::BetRed, f.betred.enabled, MainCommand::betred);
-  button(kCancelbet, ButtonFace::CancelBet, f.cancelbet.enabled, MainCommand::cancelbet);
-  button(kBetblack, ButtonFace::BetBlack, f.betblack.enabled, MainCommand::betblack);
+  for (const Hit& hit : Buttons())
+    if (IsGambleButton(hit.command))
+      p.drawPixmap(hit.rect.topLeft(), art_.Button(FaceOf(hit.command), LookOf(hit.enabled, pressed_ == hit.command)));
+  if (const auto focused = FocusedButton(f); focused && IsGambleButton(*focused)) PaintFocusRing(p);
 }
 
 }  // namespace zibor

@@ -18,6 +18,16 @@ class MainView : public QWidget {
   MainView(Machine& machine, const Artwork& art, QWidget* parent = nullptr);
 
   void SetCommandHandler(std::function<void(MainCommand)> handler) { onCommand_ = std::move(handler); }
+  const Machine& Model() const { return m_; }
+
+  // Presses a button as a click does, when it shows enabled; the focus moves to it.
+  void Press(MainCommand command);
+  // The same, once the event loop is back: a screen reader's press returns at
+  // once and the spin it starts runs as a click's would.
+  void PressLater(MainCommand command);
+  // Tab and Shift+Tab: the focus to the next or previous button that takes a
+  // press, and its ring shown from then on.
+  void WalkFocus(bool forward);
   // Where each clickable control stands now, and whether it takes a click.
   struct Hit {
     MainCommand command;
@@ -40,6 +50,8 @@ class MainView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void PaintLabels(QPainter& p, const QRegion& dirty) const;
@@ -62,6 +74,7 @@ class MainView : public QWidget {
   // Where opaque strips cover the backdrop.
   QRegion StripCover() const;
   void PaintButtons(QPainter& p) const;
+  void PaintFocusRing(QPainter& p) const;
   void PaintGamble(QPainter& p) const;
   std::optional<Hit> HitAt(QPoint pos) const;
 
@@ -70,6 +83,10 @@ class MainView : public QWidget {
   std::function<void(MainCommand)> onCommand_;
   std::optional<MainCommand> pressed_;
   std::optional<MainForm> synced_;  // the form as RepaintChanges last painted it
+  // The focus ring shows once the keyboard has been used to move or press, as
+  // the desktop shows keyboard cues: a mouse player's picture stays as it was.
+  bool keyboardCues_ = false;
+  bool cuesPainted_ = false;
 };
 
 }  // namespace zibor

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QPalette>
 
+#include "game/ui/cabinet_accessible.h"
 #include "game/ui/game_fonts.h"
 #include "machine/ui/twips.h"
 #include "platform/qt/first_frame_probe.h"
@@ -60,6 +61,14 @@ MainWindow::MainWindow(Machine& machine, const Artwork& art) : m_(machine) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   FollowSize();
+  view_->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // Tab belongs to the cabinet's buttons wherever the keyboard was.
+  view_->setFocus(Qt::TabFocusReason);
+  view_->WalkFocus(next);
+  return true;
 }
 
 void MainWindow::FollowSize() {
@@ -120,7 +129,10 @@ void MainWindow::Sync() {
   } else if (placed && isVisible()) {
     move(Px(w.left), Px(w.top));
   }
-  if (isVisible()) view_->RepaintChanges();
+  if (isVisible()) {
+    view_->RepaintChanges();
+    AnnounceCabinetChanges(view_);
+  }
   for (const auto& sync : companions_) sync();
 }
 

@@ -1,6 +1,7 @@
 #include "info/ui/paytable_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "assets/ui/art_palette.h"
 #include "info/info_windows.h"
+#include "info/paytable_text.h"
 #include "machine/info_forms.h"
 #include "machine/info_layout.h"
 #include "machine/ui/dialog_fonts.h"
@@ -61,6 +63,11 @@ PaytableWindow::PaytableWindow(Machine& machine, const Artwork& art) : m_(machin
   image1->setScaledContents(true);
   image1->setPixmap(art.PaytablePicture());
   image1_ = image1;
+  // The picture read aloud: its rows as text.
+  image1->setAccessibleName(QStringLiteral("Pay table"));
+  QStringList rows;
+  for (const std::string& row : PaytableRows()) rows << QString::fromStdString(row);
+  image1->setAccessibleDescription(rows.join(QLatin1Char('\n')));
 
   auto* close = new PlaqueButton(QString::fromUtf8(kBtnunloadpaysCaption), art, this);
   close->setObjectName(QStringLiteral("btnunloadpays"));
@@ -96,6 +103,15 @@ void PaytableWindow::Sync() {
   } else if (!w.visible && isVisible()) {
     hide();
   }
+}
+
+void PaytableWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window as Close Paytable does.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    OnInfoCommand(m_, InfoCommand::btnunloadpays);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void PaytableWindow::closeEvent(QCloseEvent* event) {

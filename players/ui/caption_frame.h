@@ -12,6 +12,7 @@ namespace zibor {
 class CaptionFrame : public QWidget {
  public:
   CaptionFrame(const QString& caption, QWidget* parent);
+  const QString& Caption() const { return caption_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -71,11 +71,13 @@ OptionsWindow::OptionsWindow(Machine& machine, const Artwork& art) : m_(machine)
   setFixedSize(Px(kOptionsClientWidth), Px(kOptionsClientHeight));
 
   auto* framemain = new CaptionFrame(QString(), this);
+  framemain->setAccessibleName(QStringLiteral("Players"));
   framemain->setGeometry(PxRect(kFramemain));
 
   MakeLabel(framemain, kLblplayername, kLblplayernameCaption, Border::None, Qt::black, font());
   player1_ = new NameBox(machine, framemain);
   player1_->setGeometry(PxRect(kPlayer1));
+  player1_->setAccessibleName(QStringLiteral("Input Player Name"));
   lblcurrentplayer_ = MakeLabel(framemain, kLblcurrentplayer, "", Border::Single, kRed, font());
 
   const auto onClick = [this](ModelOptionButton* button, OptionsCommand command, int index) {
@@ -85,6 +87,7 @@ OptionsWindow::OptionsWindow(Machine& machine, const Artwork& art) : m_(machine)
     auto* button = new ModelOptionButton(framemain);
     button->setObjectName(QStringLiteral("machine%1").arg(k));
     button->setGeometry(PxRect(MachineRect(k)));
+    button->setAccessibleDescription(QStringLiteral("Player slot %1").arg(k));
     machine_[static_cast<std::size_t>(k)] = button;
     onClick(button, OptionsCommand::machine, k);
   }
@@ -105,6 +108,8 @@ OptionsWindow::OptionsWindow(Machine& machine, const Artwork& art) : m_(machine)
   for (int i = 1; i <= 2; ++i) {
     auto* button = new ModelOptionButton(framecounter);
     button->setGeometry(PxRect(counterRects[i]));
+    // Only the chosen button carries a caption; the name says what each sets.
+    button->setAccessibleName(QString::fromLatin1(i == 1 ? "Wincounter ON" : "Wincounter OFF"));
     wincounter_[static_cast<std::size_t>(i)] = button;
     onClick(button, OptionsCommand::wincounter, i);
   }
@@ -114,6 +119,10 @@ OptionsWindow::OptionsWindow(Machine& machine, const Artwork& art) : m_(machine)
   for (int i = 0; i <= 4; ++i) {
     auto* button = new ModelOptionButton(framespeed);
     button->setGeometry(PxRect(SetspeedRect(i)));
+    // The buttons carry no caption; the row runs from fastest to slowest.
+    button->setAccessibleName(QStringLiteral("Reel speed %1%2")
+                                  .arg(i + 1)
+                                  .arg(QLatin1String(i == 0 ? " (fastest)" : i == 4 ? " (slowest)" : "")));
     setspeed_[static_cast<std::size_t>(i)] = button;
     onClick(button, OptionsCommand::setspeed, i);
   }
@@ -171,6 +180,15 @@ void OptionsWindow::Sync() {
       player1_->setFocus(Qt::OtherFocusReason);
     }
   }
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window as its OK button does.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    OnOptionsCommand(m_, OptionsCommand::btnokplayer);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* event) {

@@ -37,9 +37,11 @@ class StartupE2eTest : public ::testing::Test {
 
   ChildProcess StartGame(const std::vector<std::string>& extraEnvironment = {}) {
     // No session bus: where dbus-launch is installed, Qt's accessibility would
-    // start one, which leaves its folder in the runtime folder (the test's).
+    // start one, which leaves its folder in the runtime folder. The runtime
+    // folder is not the slot folder either, so nothing a desktop service leaves
+    // there counts as the game's.
     std::vector<std::string> environment = {"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
-                                            "XDG_RUNTIME_DIR=" + dir.path().string(),
+                                            "XDG_RUNTIME_DIR=" + runtime.path().string(),
                                             "PULSE_SERVER=unix:/nonexistent",
                                             "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"};
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
@@ -47,6 +49,7 @@ class StartupE2eTest : public ::testing::Test {
   }
 
   TempDir dir;
+  TempDir runtime;
   Xvfb x;
 };
 

@@ -5,12 +5,17 @@
 //   zibor-math --simulate N [--seed S] [--lines L] [--bet B]
 //       N spins (free spins included) through the game's handlers on the virtual
 //       platform, return guard included, from a new player
+//   zibor-math --strips
+//       the five reel strips, top to bottom, each cell named as its picture shows
+//       it (what a screen reader reads from the reels)
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "machine/symbol_names.h"
+#include "reels/strips.h"
 #include "tools/math/simulation.h"
 #include "tools/math/spin_enumeration.h"
 
@@ -44,7 +49,8 @@ int Report() {
 }
 
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s\n       %s --simulate N [--seed S] [--lines L] [--bet B]\n", program, program);
+  std::fprintf(stderr, "usage: %s\n       %s --simulate N [--seed S] [--lines L] [--bet B]\n       %s --strips\n", program, program,
+               program);
   return 2;
 }
 
@@ -97,10 +103,23 @@ int RunSimulation(int argc, char** argv) {
   return 0;
 }
 
+int PrintStrips() {
+  for (int reel = 0; reel < zibor::kReelCount; ++reel) {
+    std::printf("reel %d:", reel + 1);
+    for (int cell = 0; cell < zibor::kStripCells; ++cell) {
+      const std::string_view name = zibor::PictureName(zibor::kStrips[static_cast<std::size_t>(reel)][static_cast<std::size_t>(cell)]);
+      std::printf("%s %.*s", cell == 0 ? "" : ",", static_cast<int>(name.size()), name.data());
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 1) return Report();
+  if (std::string_view(argv[1]) == "--strips" && argc == 2) return PrintStrips();
   if (std::string_view(argv[1]) == "--simulate") return RunSimulation(argc, argv);
   return Usage(argv[0]);
 }
