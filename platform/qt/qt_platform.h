@@ -38,6 +38,7 @@ class QtPlatform : public QObject, public Platform {
 
   void Pause(int ms) override;
   void Yield() override;
+  void YieldBetweenFrames() override;
   void Redraw() override;
   void ArmTimer(TimerId id, int intervalMs) override;
   void DisarmTimer(TimerId id) override;
@@ -54,6 +55,9 @@ class QtPlatform : public QObject, public Platform {
   void Quit() override;
 
  private:
+  // Paints what the form models say, then handles the pending events once.
+  void HandlePendingEvents();
+
   std::array<QTimer, kTimerCount> timers_;
   std::function<void(TimerId)> onTick_;
   PauseSchedule schedule_;
