@@ -43,9 +43,10 @@ void ShowBall(Machine& m, int position, bool visible) {
 }
 
 // One frame of the ball: show it, let the window paint, hold it, take it away.
+// The frames keep to their pauses: painting and events come out of the pause.
 void BallFrame(Machine& m, int position, int pauseMs) {
   ShowBall(m, position, true);
-  m.platform.Yield();
+  m.platform.YieldBetweenFrames();
   PauseUnlessEnding(m, pauseMs);
   ShowBall(m, position, false);
 }

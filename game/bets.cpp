@@ -8,6 +8,7 @@
 #include "machine/sounds.h"
 #include "players/player_slots.h"
 #include "presentation/cell_animation.h"
+#include "presentation/line_display.h"
 #include "reels/strips.h"
 
 namespace zibor {
@@ -27,6 +28,7 @@ void PaylineClick(Machine& m, int index) {
   for (int n = 1; n <= kLineCount; ++n) m.form.l[static_cast<std::size_t>(n)].picture = n;
   for (int n = m.state.linesPlayed + 1; n <= kLineCount; ++n) m.form.l[static_cast<std::size_t>(n)].picture = n + 20;
   for (int c = 1; c <= kCellCount; ++c) m.form.flasher[static_cast<std::size_t>(c)].visible = false;
+  RestartLineBlink(m);
 }
 
 void PlayClick(Machine& m, int index) {

@@ -35,8 +35,13 @@ class Platform {
   // schedule goes on from then. Handling events (Yield, a timer tick, a message
   // box) starts a new schedule. On virtual time every pause is exactly ms.
   // Yield handles the events that are pending, once (timers among them).
+  // YieldBetweenFrames is the yield of an animation that lets events in between
+  // its frames (the gamble's ball): whatever runs in it starts a schedule of its
+  // own, and the frames keep theirs across it unless something handled there
+  // paused, ticked or showed a message box.
   virtual void Pause(int ms) = 0;
   virtual void Yield() = 0;
+  virtual void YieldBetweenFrames() { Yield(); }
   // Brings every window up to date with its form model and paints it now.
   virtual void Redraw() = 0;
 

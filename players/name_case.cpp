@@ -1,5 +1,7 @@
 #include "players/name_case.h"
 
+#include "storage/utf8.h"
+
 namespace zibor {
 namespace {
 
@@ -16,40 +18,22 @@ char32_t Capital(char32_t c) {
   }
 }
 
-void Append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else {  // every capital here is below U+0800: two bytes
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string UpperCaseName(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    // The lower-case letters of Windows-1252 all take one or two bytes in UTF-8;
-    // longer characters, and malformed bytes, are copied as they are.
-    if (b0 < 0x80) {
-      Append(out, Capital(b0));
-      ++i;
-      continue;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(utf8, pos, c);
+    if (length == 0) {
+      out += utf8[pos];  // not UTF-8: shown as it came
+      ++pos;
+    } else {
+      AppendUtf8(out, Capital(c));
+      pos += length;
     }
-    if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < utf8.size()) {
-      const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
-      if ((b1 & 0xC0) == 0x80) {
-        Append(out, Capital(static_cast<char32_t>(((b0 & 0x1F) << 6) | (b1 & 0x3F))));
-        i += 2;
-        continue;
-      }
-    }
-    out += utf8[i];
-    ++i;
   }
   return out;
 }

@@ -68,6 +68,9 @@ void StartLineDisplay(Machine& m) {
   m.Timer1.SetEnabled(true);
 }
 
+// Above 1, the next tick turns the phase to 0: an off tick.
+void RestartLineBlink(Machine& m) { m.state.blinkPhase = 2; }
+
 void Timer1Tick(Machine& m) {
   if (!AnyLineWon(m)) {
     m.Timer1.SetEnabled(false);

@@ -9,6 +9,9 @@ struct Machine;
 // Switches Timer1 on; a display that was off begins with an off tick.
 void StartLineDisplay(Machine& m);
 void Timer1Tick(Machine& m);
+// A line choice: the next tick is off, so a running display blinks afresh
+// over the new lines rather than going on mid-blink.
+void RestartLineBlink(Machine& m);
 
 // Ticks a line is shown for before the display moves on.
 inline constexpr int kTicksPerLine = 9;

@@ -80,6 +80,25 @@ void DrawEmbossed(QPainter& p, const QPainterPath& path, const QBrush& fill, con
   p.restore();
 }
 
+QLinearGradient Shades(QPointF from, QPointF to, std::initializer_list<QGradientStop> stops) {
+  QLinearGradient g(from, to);
+  for (const QGradientStop& stop : stops) g.setColorAt(stop.first, stop.second);
+  return g;
+}
+
+QLinearGradient ShadesDown(qreal top, qreal bottom, std::initializer_list<QGradientStop> stops) {
+  return Shades(QPointF(0, top), QPointF(0, bottom), stops);
+}
+
+QPainterPath DrawPlate(QPainter& p, const QRectF& box, qreal radius, const QBrush& fill, const Emboss& emboss,
+                       qreal goldFrame) {
+  QPainterPath outline;
+  outline.addRoundedRect(box, radius, radius);
+  DrawEmbossed(p, outline, fill, emboss.rim, emboss.rimWidth, emboss.shadowOffset, emboss.shadowAlpha);
+  if (goldFrame > 0) DrawGoldFrame(p, box, radius, goldFrame);
+  return outline;
+}
+
 QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box) {
   QFont f = font;
   QPainterPath path;

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 namespace zibor::art {
 
@@ -30,6 +31,25 @@ void DrawGoldFrame(QPainter& p, const QRectF& outer, qreal radius, qreal width);
 // `path` filled with `fill`, a dark rim, and a soft drop shadow below right.
 void DrawEmbossed(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& rim,
                   qreal rimWidth, qreal shadowOffset = 2.0, int shadowAlpha = 90);
+
+// A gradient from `from` to `to` through its stops (position 0..1, colour).
+QLinearGradient Shades(QPointF from, QPointF to, std::initializer_list<QGradientStop> stops);
+// The same running down from `top` to `bottom`.
+QLinearGradient ShadesDown(qreal top, qreal bottom, std::initializer_list<QGradientStop> stops);
+
+// The rim and drop shadow of an embossed plate (see DrawEmbossed).
+struct Emboss {
+  QColor rim;
+  qreal rimWidth;
+  qreal shadowOffset;
+  int shadowAlpha;
+};
+
+// A plate: `box` with rounded corners of `radius`, filled with `fill` and
+// embossed, with a gold frame `goldFrame` pixels wide just inside its edge
+// (none when 0). Returns its outline.
+QPainterPath DrawPlate(QPainter& p, const QRectF& box, qreal radius, const QBrush& fill, const Emboss& emboss,
+                       qreal goldFrame = 0);
 
 // Text as a path centred in `box`, the largest size not above `pixelSize` that fits.
 QPainterPath TextPath(const QString& text, const QFont& font, const QRectF& box);

@@ -70,13 +70,10 @@ void DrawHeader(QPainter& p) {
     readouts[i] = {static_cast<qreal>(labelLeft[i] - kReadoutPad), static_cast<qreal>(kReadoutRight[i])};
   for (const Readout& r : readouts) {
     const QRectF box(r.left, kReadoutTop, r.right - r.left, kReadoutHeight);
-    QPainterPath path;
-    path.addRoundedRect(box, 5, 5);
-    QLinearGradient cream(0, box.top(), 0, box.bottom());
-    cream.setColorAt(0.0, QColor(214, 204, 176));
-    cream.setColorAt(0.25, palette::kCream);
-    cream.setColorAt(1.0, QColor(240, 228, 196));
-    DrawEmbossed(p, path, cream, palette::kGoldDark, 1.5, 0, 0);
+    DrawPlate(p, box, 5,
+              ShadesDown(box.top(), box.bottom(),
+                         {{0.0, QColor(214, 204, 176)}, {0.25, palette::kCream}, {1.0, QColor(240, 228, 196)}}),
+              {palette::kGoldDark, 1.5, 0, 0});
     p.setPen(QPen(QColor(255, 240, 190, 120), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box.adjusted(-1.5, -1.5, 1.5, 1.5), 6, 6);
@@ -90,13 +87,8 @@ void DrawHeader(QPainter& p) {
 
   // The name plate at the right.
   const QRectF plate(504, 4, 134, 36);
-  QPainterPath platePath;
-  platePath.addRoundedRect(plate, 8, 8);
-  QLinearGradient night(0, plate.top(), 0, plate.bottom());
-  night.setColorAt(0, palette::kMidnightLight);
-  night.setColorAt(1, palette::kMidnight);
-  DrawEmbossed(p, platePath, night, palette::kGoldDeep, 0, 2, 120);
-  DrawGoldFrame(p, plate, 8, 3);
+  DrawPlate(p, plate, 8, ShadesDown(plate.top(), plate.bottom(), {{0, palette::kMidnightLight}, {1, palette::kMidnight}}),
+            {palette::kGoldDeep, 0, 2, 120}, 3);
   DrawLettering(p, QStringLiteral("SLOT ZIBOR"), GameFont(kSerifFamily, 22), plate.adjusted(10, 5, -10, -5),
                 QBrush(GoldGradient(QPointF(0, plate.top() + 6), QPointF(0, plate.bottom() - 6))),
                 QColor(30, 10, 0), 2.0, 1.5);
@@ -104,13 +96,9 @@ void DrawHeader(QPainter& p) {
 
 void DrawMarkerRail(QPainter& p, qreal left) {
   const QRectF rail(left, 35, 38, 329);
-  QPainterPath path;
-  path.addRoundedRect(rail, 7, 7);
-  QLinearGradient groove(rail.topLeft(), rail.topRight());
-  groove.setColorAt(0.0, QColor(10, 2, 6));
-  groove.setColorAt(0.5, QColor(36, 6, 16));
-  groove.setColorAt(1.0, QColor(10, 2, 6));
-  DrawEmbossed(p, path, groove, palette::kGoldDark, 1.2, 0, 0);
+  DrawPlate(p, rail, 7,
+            Shades(rail.topLeft(), rail.topRight(), {{0.0, QColor(10, 2, 6)}, {0.5, QColor(36, 6, 16)}, {1.0, QColor(10, 2, 6)}}),
+            {palette::kGoldDark, 1.2, 0, 0});
 }
 
 void DrawReelPanel(QPainter& p) {

@@ -17,11 +17,7 @@ constexpr qreal kRibbonWidth = kSeriesRibbonWidth;
 
 // The lacquered wine of the ribbon and the plaque, light at `top`, dark at `bottom`.
 QLinearGradient WineGradient(qreal top, qreal bottom) {
-  QLinearGradient wine(0, top, 0, bottom);
-  wine.setColorAt(0.0, palette::kWineLight);
-  wine.setColorAt(0.5, palette::kWine);
-  wine.setColorAt(1.0, palette::kWineDark);
-  return wine;
+  return ShadesDown(top, bottom, {{0.0, palette::kWineLight}, {0.5, palette::kWine}, {1.0, palette::kWineDark}});
 }
 
 }  // namespace
@@ -31,13 +27,9 @@ QImage DrawSeriesBanner(int w, int h) {
   QPainter p;
   BeginPainting(p, canvas);
   const QRectF outer(0.5, 0.5, w - 1, h - 1);
-  QPainterPath card;
-  card.addRoundedRect(outer, 9, 9);
-  QLinearGradient ivory(0, 0, 0, h);
-  ivory.setColorAt(0.0, palette::kParchmentLight);
-  ivory.setColorAt(0.6, palette::kCream);
-  ivory.setColorAt(1.0, palette::kParchment);
-  DrawEmbossed(p, card, ivory, palette::kGoldDark, 1.0, 2, 110);
+  DrawPlate(p, outer, 9,
+            ShadesDown(0, h, {{0.0, palette::kParchmentLight}, {0.6, palette::kCream}, {1.0, palette::kParchment}}),
+            {palette::kGoldDark, 1.0, 2, 110});
   // A row of small gold stars along the top and bottom edges.
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(GoldGradient(QPointF(0, 0), QPointF(0, h))));
@@ -47,10 +39,7 @@ QImage DrawSeriesBanner(int w, int h) {
   }
   // The ribbon for the total.
   const QRectF ribbon(w - kRibbonWidth - 6, 6, kRibbonWidth, h - 12);
-  QPainterPath ribbonPath;
-  ribbonPath.addRoundedRect(ribbon, 6, 6);
-  DrawEmbossed(p, ribbonPath, WineGradient(ribbon.top(), ribbon.bottom()), palette::kGoldDeep, 1.0, 1, 90);
-  DrawGoldFrame(p, ribbon, 6, 2);
+  DrawPlate(p, ribbon, 6, WineGradient(ribbon.top(), ribbon.bottom()), {palette::kGoldDeep, 1.0, 1, 90}, 2);
   DrawLettering(p, QStringLiteral("SERIES WIN"), GameFont(kSansFamily, 11), ribbon.adjusted(4, 5, -4, -ribbon.height() / 2 - 4),
                 QBrush(GoldGradient(QPointF(0, ribbon.top()), QPointF(0, ribbon.top() + 14))), QColor(30, 4, 8), 1.2, 0.8);
   DrawGoldFrame(p, outer, 9, 3);
@@ -63,10 +52,7 @@ QImage DrawNoCreditPanel(int w, int h, const QString& caption) {
   QPainter p;
   BeginPainting(p, canvas);
   const QRectF outer(0.5, 0.5, w - 1, h - 1);
-  QPainterPath plaque;
-  plaque.addRoundedRect(outer, 8, 8);
-  DrawEmbossed(p, plaque, WineGradient(0, h), palette::kGoldDeep, 1.0, 0, 0);
-  DrawGoldFrame(p, outer, 8, 3);
+  DrawPlate(p, outer, 8, WineGradient(0, h), {palette::kGoldDeep, 1.0, 0, 0}, 3);
   // A thin engraved rule inside the frame, and a coin on each side.
   p.setPen(QPen(QColor(255, 220, 150, 90), 1.0));
   p.setBrush(Qt::NoBrush);

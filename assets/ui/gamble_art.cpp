@@ -115,13 +115,8 @@ void DrawWheel(QPainter& p) {
 void DrawStakePlate(QPainter& p) {
   // The cream plate behind the red "At Risk" text.
   const QRectF plate(20, 230, 200, 28);
-  QPainterPath path;
-  path.addRoundedRect(plate, 6, 6);
-  QLinearGradient cream(0, plate.top(), 0, plate.bottom());
-  cream.setColorAt(0.0, palette::kCream);
-  cream.setColorAt(1.0, QColor(232, 218, 180));
-  DrawEmbossed(p, path, cream, palette::kGoldDark, 1.5, 2, 120);
-  DrawGoldFrame(p, plate, 6, 2);
+  DrawPlate(p, plate, 6, ShadesDown(plate.top(), plate.bottom(), {{0.0, palette::kCream}, {1.0, QColor(232, 218, 180)}}),
+            {palette::kGoldDark, 1.5, 2, 120}, 2);
   // A soft tray where the three buttons stand.
   const QRectF tray(18, 261, 204, 32);
   p.setPen(QPen(QColor(230, 190, 100, 90), 1.0));

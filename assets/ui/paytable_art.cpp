@@ -28,12 +28,8 @@ QImage Thumb(const QImage& cell) {
 
 QRectF DrawCard(QPainter& p, QPointF topLeft) {
   const QRectF card(topLeft, QSizeF(kCardWidth, kCardHeight));
-  QPainterPath path;
-  path.addRoundedRect(card, 8, 8);
-  QLinearGradient night(0, card.top(), 0, card.bottom());
-  night.setColorAt(0.0, palette::kMidnightLight);
-  night.setColorAt(1.0, palette::kMidnight);
-  DrawEmbossed(p, path, night, palette::kGoldDark, 1.2, 2.5, 140);
+  DrawPlate(p, card, 8, ShadesDown(card.top(), card.bottom(), {{0.0, palette::kMidnightLight}, {1.0, palette::kMidnight}}),
+            {palette::kGoldDark, 1.2, 2.5, 140});
   return card;
 }
 
@@ -80,12 +76,8 @@ void DrawTitle(QPainter& p) {
 
 void DrawRules(QPainter& p) {
   const QRectF box(14, 425, 494, 48);
-  QPainterPath path;
-  path.addRoundedRect(box, 8, 8);
-  QLinearGradient cream(0, box.top(), 0, box.bottom());
-  cream.setColorAt(0.0, palette::kCream);
-  cream.setColorAt(1.0, QColor(236, 222, 186));
-  DrawEmbossed(p, path, cream, palette::kGoldDark, 1.5, 2.5, 140);
+  DrawPlate(p, box, 8, ShadesDown(box.top(), box.bottom(), {{0.0, palette::kCream}, {1.0, QColor(236, 222, 186)}}),
+            {palette::kGoldDark, 1.5, 2.5, 140});
   const auto rules = PaytableRules();
   p.setFont(GameFont(kSansFamily, 13));
   for (int i = 0; i < 3; ++i) {

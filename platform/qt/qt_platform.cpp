@@ -90,6 +90,17 @@ void QtPlatform::Pause(int ms) {
 void QtPlatform::Yield() {
   if (DisplayConnectionBroken()) return;
   schedule_.Restart();
+  HandlePendingEvents();
+}
+
+void QtPlatform::YieldBetweenFrames() {
+  if (DisplayConnectionBroken()) return;
+  const PauseSchedule::Held frames = schedule_.Hold();
+  HandlePendingEvents();
+  schedule_.Resume(frames);
+}
+
+void QtPlatform::HandlePendingEvents() {
   if (redraw_) redraw_();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -40,6 +40,7 @@ class QtPlatform : public QObject, public Platform {
 
   void Pause(int ms) override;
   void Yield() override;
+  void YieldBetweenFrames() override;
   void Redraw() override;
   void ArmTimer(TimerId id, int intervalMs) override;
   void DisarmTimer(TimerId id) override;
@@ -60,6 +61,8 @@ class QtPlatform : public QObject, public Platform {
   // A message box that waits for the player until `closeNow` holds (asked every few ms).
   void RunMessageBox(const std::string& title, const std::string& text, MessageIcon icon,
                      const std::function<bool()>& closeNow);
+  // Paints what the form models say, then handles the pending events once.
+  void HandlePendingEvents();
 
   std::array<QTimer, kTimerCount> timers_;
   std::function<void(TimerId)> onTick_;

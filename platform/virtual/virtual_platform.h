@@ -37,6 +37,11 @@ class VirtualPlatform : public Platform {
   // --- The seam ---
   void Pause(int ms) override;
   void Yield() override;
+  // Counted, then a yield like any other: virtual time keeps every pause exact.
+  void YieldBetweenFrames() override {
+    ++frameYieldCount;
+    Yield();
+  }
   void Redraw() override;
   void ArmTimer(TimerId id, int intervalMs) override;
   void DisarmTimer(TimerId id) override;
@@ -87,6 +92,7 @@ class VirtualPlatform : public Platform {
   int endingChecks = 0;
   int redrawCount = 0;
   int yieldCount = 0;
+  int frameYieldCount = 0;  // the yields among them made between an animation's frames
   std::vector<int> pauses;                       // every pause, in ms, in order
   std::vector<RecordedWave> waves;               // every play request
   int stopWaveCount = 0;

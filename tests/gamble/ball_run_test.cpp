@@ -128,6 +128,18 @@ TEST_F(GambleTest, ALostBetPausesAfterItsSoundThenClosesThePanel) {
   EXPECT_TRUE(m.form.keyPreview);
 }
 
+TEST_F(GambleTest, EachFrameOfTheBallYieldsAsAFrameSoItKeepsItsSchedule) {
+  // On the desktop a plain yield would start each frame's pause afresh, adding
+  // every frame's painting to the run.
+  AfterPaidSpin(1250, 250, 250);
+  DoublebuttonClick(m);
+  const int yieldsBefore = platform.yieldCount;
+  platform.ScriptRandom({15});  // ball 16, red
+  BetredClick(m);
+  EXPECT_EQ(platform.frameYieldCount, 16 * kRedBet.laps + 16);
+  EXPECT_EQ(platform.yieldCount - yieldsBefore, platform.frameYieldCount) << "no other yield in a bet";
+}
+
 TEST_F(GambleTest, TheLastBallStaysOnTheWheelUntilTheNextBet) {
   AfterPaidSpin(1250, 250, 250);
   DoublebuttonClick(m);

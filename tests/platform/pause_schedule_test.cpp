@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace zibor {
@@ -39,6 +40,7 @@ TEST(PauseSchedule, EachPauseEndsAtItsDueTime) {
       {"handled events start a new schedule", {{0, 20, false, 20}, {21, 20, false, 40}, {500, 20, true, 520}}},
       {"a zero or negative pause ends at its due time or now",
        {{0, 10, false, 10}, {4, 0, false, 10}, {12, -5, false, 12}, {13, 10, false, 22}}},
+      {"a negative pause counts as none: it does not pull the due time back", {{0, 10, false, 10}, {4, -5, false, 10}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,6 +49,30 @@ TEST(PauseSchedule, EachPauseEndsAtItsDueTime) {
       if (step.restartFirst) schedule.Restart();
       EXPECT_EQ(schedule.Due(step.askedAtMs * kMs, step.ms), step.dueMs * kMs) << "asked at " << step.askedAtMs;
     }
+  }
+}
+
+TEST(PauseSchedule, EventsHandledBetweenFramesKeepTheScheduleUnlessTheyPauseOrEndIt) {
+  // A frame due at 10 ms, events handled, then the next 10 ms frame asked at 14 ms.
+  struct Case {
+    const char* name;
+    std::function<void(PauseSchedule&)> between;
+    std::int64_t nextDueMs;
+  };
+  const Case cases[] = {
+      {"nothing paused: the frames go on from their last due time", [](PauseSchedule&) {}, 20},
+      {"a handler paused: it had a schedule of its own, and the frames start anew",
+       [](PauseSchedule& s) { EXPECT_EQ(s.Due(11 * kMs, 5), 16 * kMs) << "counted from when it was asked"; }, 24},
+      {"a timer ticked or a message box showed: the frames start anew", [](PauseSchedule& s) { s.Restart(); }, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PauseSchedule schedule;
+    ASSERT_EQ(schedule.Due(0, 10), 10 * kMs);
+    const PauseSchedule::Held frames = schedule.Hold();
+    c.between(schedule);
+    schedule.Resume(frames);
+    EXPECT_EQ(schedule.Due(14 * kMs, 10), c.nextDueMs * kMs);
   }
 }
 

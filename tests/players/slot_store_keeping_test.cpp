@@ -2,7 +2,9 @@
 // set, a folder the game may not add files to, another writer's temporary file,
 // and the reason when it fails.
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -273,19 +275,50 @@ TEST(SlotStoreKeeping, AFailedReadOrWriteSaysWhichFileAndWhy) {
   }
 }
 
-// In a child that has dropped root (root may write anywhere). Exits with 0 when
-// `act` returns true.
+constexpr uid_t kNobody = 65534;
+
+// In a child that has dropped root (root may write anywhere, and kill() lets it
+// signal anyone), with no group of root's left. Exits with 0 when `act` returns
+// true.
 template <typename Act>
 void AsNobody(Act act) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                             ::setresuid(kNobody, kNobody, kNobody) != 0))
+      ::_exit(2);
     ::_exit(act() ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(SlotStoreKeeping, AnOrdinaryUsersWriteKeepsAnotherUsersLiveWriterAndSweepsADeadOne) {
+  // To an ordinary user kill() answers EPERM, not ESRCH, for another user's
+  // running process: that writer is alive and its file is in use.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  TempDirectory dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const pid_t rootsLive = ::getpid();  // this test, running as root
+  const std::string live = "zibor1.dat.tmp-" + std::to_string(rootsLive) + "-3";
+  const std::string gone = "zibor1.dat.tmp-" + std::to_string(dead) + "-7";
+  WriteFile(dir / live, {1, 2});
+  WriteFile(dir / gone, {3, 4});
+
+  AsNobody([&] {
+    const bool othersProcess = ::kill(rootsLive, 0) != 0 && errno == EPERM;
+    SlotStore store(dir.path());
+    return othersProcess && store.Write("zibor1.dat", Ann());
+  });
+  EXPECT_EQ(dir.Names(), (Names{"zibor1.dat", live}));
+  EXPECT_EQ(ReadFile(dir / live), (Bytes{1, 2})) << "another user's running writer keeps its file";
+  EXPECT_EQ(ReadFile(dir / "zibor1.dat"), AsBytes(EncodeRecord(Ann())));
 }
 
 TEST(SlotStoreKeeping, AWritableFileInAReadOnlyFolderIsOverwrittenInPlace) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bets.h"
 #include "presentation/line_geometry.h"
 #include "tests/presentation/presentation_fixture.h"
 
@@ -191,6 +192,48 @@ TEST_F(LineDisplayTest, StartingADisplayThatRunsKeepsItsPhase) {
   RunTicks(1);
   EXPECT_EQ(shown.back(), (Shown{7, true, false}));
   EXPECT_EQ(m.state.displayTick, 2);
+}
+
+TEST_F(LineDisplayTest, ALineChoiceMakesTheNextTickOffWhicheverTickItFollows) {
+  // With 20 lines played the player chooses 10 lines after some tick of the
+  // display; the blink starts again from off. A ninth tick is off anyway, and
+  // the tick after it begins the next nine.
+  struct Case {
+    const char* name;
+    std::vector<int> winners;
+    int ticksBefore;
+    std::vector<Shown> next;  // the two ticks after the choice
+  };
+  const Shown off3{3, false, true}, on3{3, true, false};
+  const Case cases[] = {
+      {"after tick 1", {3}, 1, {off3, on3}},
+      {"after tick 2", {3}, 2, {off3, on3}},
+      {"after tick 3", {3}, 3, {off3, on3}},
+      {"after tick 4", {3}, 4, {off3, on3}},
+      {"after tick 5", {3}, 5, {off3, on3}},
+      {"after tick 6", {3}, 6, {off3, on3}},
+      {"after tick 7: then the ninth tick", {3}, 7, {off3, off3}},
+      {"after tick 8: the ninth, then line 3 afresh", {3}, 8, {off3, on3}},
+      {"the line shown is no longer played: on to line 3, off first", {3, 17}, 9 + 4, {off3, on3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m.Timer1.SetEnabled(false);
+    m.state.lineWon = {};
+    for (int line : c.winners) Win(line, 3);
+    m.state.displayLine = 0;
+    m.state.displayTick = 0;
+    PaylineClick(m, 5);
+    StartLineDisplay(m);
+    RunTicks(c.ticksBefore);
+    PaylineClick(m, 3);
+    ASSERT_EQ(m.state.linesPlayed, 10);
+    shown.clear();
+    RunTicks(2);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown, c.next);
+    EXPECT_EQ(cellsShown[cellsShown.size() - 2], "...............") << "the run cells uncovered";
+  }
 }
 
 TEST_F(LineDisplayTest, WithNoWinningLinePlayedTheFirstTickSwitchesTheDisplayOff) {
