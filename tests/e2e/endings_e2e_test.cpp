@@ -234,8 +234,10 @@ TEST_F(EndingsE2eTest, AFailedSaveAtASignalEndingIsShownAndWrittenToTheStandardE
   EXPECT_TRUE(EndedCleanly(status)) << "status " << *status;
   std::vector<std::string> lines;
   std::ifstream in(errors);
+  // The test's sound server does not exist, so the game also says once that it
+  // plays silently; every other line of its own is about the save.
   for (std::string line; std::getline(in, line);)
-    if (line.rfind("zibor: ", 0) == 0) lines.push_back(line);
+    if (line.rfind("zibor: ", 0) == 0 && line.rfind("zibor: no sound: ", 0) != 0) lines.push_back(line);
   ASSERT_EQ(lines.size(), 1u) << "one line of the game's own on the standard error";
   EXPECT_EQ(lines[0].rfind("zibor: The player could not be saved to " + (dir / "zibor1.dat").string(), 0), 0u)
       << lines[0];
