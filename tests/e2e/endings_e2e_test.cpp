@@ -25,6 +25,7 @@
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
+#include "tests/e2e/support/main_menu.h"
 #include "tests/support/files.h"
 #include "tests/support/sample_players.h"
 #include "tests/support/temp_dir.h"
@@ -38,15 +39,7 @@ using zibor::testing::ReadBytes;
 using zibor::testing::TempDir;
 using zibor::testing::WriteBytes;
 
-constexpr std::size_t kMenuItems = 6;
-constexpr std::size_t kZeroCreditItem = 1;
-constexpr std::size_t kQuickCreditItem = 4;
-constexpr std::size_t kExitItem = 5;
 constexpr std::int16_t kSlowest = 10;
-
-bool EndedCleanly(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
 
 class EndingsE2eTest : public ::testing::Test {
  protected:

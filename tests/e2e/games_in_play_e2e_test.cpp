@@ -24,6 +24,7 @@
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
+#include "tests/e2e/support/main_menu.h"
 #include "tests/support/files.h"
 #include "tests/support/sample_players.h"
 #include "tests/support/temp_dir.h"
@@ -37,13 +38,7 @@ using zibor::testing::ReadBytes;
 using zibor::testing::TempDir;
 using zibor::testing::WriteBytes;
 
-constexpr std::size_t kMenuItems = 6;
-constexpr std::size_t kOptionsItem = 3;
 constexpr std::int16_t kSlowest = 10;
-
-bool EndedCleanly(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
 
 // The first process whose parent is `parent`, or 0.
 pid_t ChildOf(pid_t parent) {

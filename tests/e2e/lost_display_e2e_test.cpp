@@ -20,6 +20,7 @@
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
+#include "tests/e2e/support/main_menu.h"
 #include "tests/support/files.h"
 #include "tests/support/sample_players.h"
 #include "tests/support/temp_dir.h"
@@ -33,8 +34,6 @@ using zibor::testing::ReadBytes;
 using zibor::testing::TempDir;
 using zibor::testing::WriteBytes;
 
-constexpr std::size_t kMenuItems = 6;
-constexpr std::size_t kQuickCreditItem = 4;
 // Past the Quick Credit limit even after the bet; no win so far, so the return
 // guard voids nothing; the slowest reels leave seconds for the click.
 const PlayerRecord kStart{"Eve", 50, 46000, 0, 1000, 46000, 10, 1};

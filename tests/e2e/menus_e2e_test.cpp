@@ -15,6 +15,7 @@
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
+#include "tests/e2e/support/main_menu.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,11 +26,6 @@ using namespace std::chrono_literals;
 using zibor::testing::ReadBytes;
 using zibor::testing::TempDir;
 using zibor::testing::WriteBytes;
-
-// The menu bar: about, Zero Credit, Paytable, Options, Quick Credit, exit.
-constexpr std::size_t kMenuItems = 6;
-constexpr std::size_t kOptionsItem = 3;
-constexpr std::size_t kQuickCreditItem = 4;
 
 class MenusE2eTest : public ::testing::Test {
  protected:

@@ -24,6 +24,7 @@
 #include "tests/e2e/support/x_input.h"
 #include "tests/e2e/support/x_server.h"
 #include "tests/e2e/support/x_windows.h"
+#include "tests/e2e/support/main_menu.h"
 #include "tests/support/temp_dir.h"
 
 namespace zibor::e2e {
@@ -33,8 +34,6 @@ using namespace std::chrono_literals;
 using zibor::testing::TempDir;
 
 // The menu bar: about, Zero Credit, Paytable, Options, Quick Credit, exit.
-constexpr std::size_t kMenuItems = 6;
-constexpr std::size_t kOptionsItem = 3;
 // The ground beyond the pay-table picture: the picture's own dark lacquer.
 constexpr unsigned long kWineDark = 0x2c040e;
 // A window manager that lets a wrong focus settle has had every chance to by then.

@@ -3,6 +3,7 @@
 // stopped (SIGTERM, then SIGKILL) when the test is done with it.
 
 #include <sys/types.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,11 @@
 #include <vector>
 
 namespace zibor::e2e {
+
+// Whether a process that ended (a wait status) ended by itself with status 0.
+inline bool EndedCleanly(const std::optional<int>& status) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
 
 class ChildProcess {
  public:
